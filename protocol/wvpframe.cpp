@@ -1,0 +1,96 @@
+#include "wvpframe.h"
+
+#include <cstdio>
+#include <cstring>
+
+uint16_t wvpBuildFrame(const uint8_t *payload, uint16_t payloadLength, uint8_t *out, uint8_t type)
+{
+    out[0] = WVP_FRAME_DELIMITER;
+    out[1] = type;
+    if (payload && payloadLength) {
+        std::memcpy(out + 4, payload, payloadLength);
+        out[4 + payloadLength] = WVP_FRAME_DELIMITER;
+        const uint16_t total = uint16_t(payloadLength + 5);
+        out[2] = uint8_t(total & 0xFF);
+        out[3] = uint8_t(total >> 8);
+        return total;
+    }
+    out[4] = WVP_FRAME_DELIMITER;
+    out[2] = 5;
+    out[3] = 0;
+    return 5;
+}
+
+static int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int wvpHexToBytes(const char *hex, uint8_t *out, uint16_t byteCount)
+{
+    for (uint16_t i = 0; i < byteCount; ++i) {
+        const int high = hexDigit(hex[2 * i]);
+        if (high < 0)
+            return 1;
+        const int low = hexDigit(hex[2 * i + 1]);
+        if (low < 0)
+            return 1;
+        out[i] = uint8_t(high << 4 | low);
+    }
+    return 0;
+}
+
+int wvpBytesToHex(const uint8_t *bytes, uint16_t count, char *out)
+{
+    static const char digits[] = "0123456789abcdef";
+    for (uint16_t i = 0; i < count; ++i) {
+        out[2 * i] = digits[bytes[i] >> 4];
+        out[2 * i + 1] = digits[bytes[i] & 0x0F];
+    }
+    out[2 * count] = '\0';
+    return 0;
+}
+
+QString wvpBytesToHexString(const uint8_t *bytes, uint16_t count)
+{
+    QByteArray text(2 * count + 1, '\0');
+    wvpBytesToHex(bytes, count, text.data());
+    text.chop(1);
+    return QString::fromLatin1(text);
+}
+
+// Sub-commands whose SET data or GET answer holds a secret (keys, certificates, passwords).
+static bool isSensitiveSubCommand(uint8_t code)
+{
+    switch (code) {
+    default:
+        return false;
+    }
+}
+
+bool wvpFrameIsSensitive(const uint8_t *frame, uint16_t length)
+{
+    if (length < 5)
+        return false;
+    const uint8_t type = frame[1];
+    if (type == WVP_FRAME_LOGIN)
+        return true;
+    if ((type == WVP_FRAME_GET || type == WVP_FRAME_SET) && length > 5)
+        return isSensitiveSubCommand(frame[4]);
+    return false;
+}
+
+QString wvpFrameDump(const uint8_t *frame, uint16_t length, bool redact)
+{
+    if (!redact)
+        return wvpBytesToHexString(frame, length) + QString("   len=%1").arg(length);
+    // Keep the header and the sub-command code, hide the rest.
+    const uint16_t shown = length < 5 ? length : 5;
+    return wvpBytesToHexString(frame, shown) + QString("***   len=%1").arg(length);
+}

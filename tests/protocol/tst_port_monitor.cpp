@@ -1,0 +1,146 @@
+#include <QtTest>
+
+#include "MonitorSerialPort.h"
+#include "SerialInfo.h"
+#include "SerialPortLister.h"
+#include "SimDevice.h"
+#include "TempAppDir.h"
+#include "qwvp.h"
+
+#include <QSerialPort>
+#include <QThread>
+
+// The presence watcher with a faked system port list.
+class PortMonitorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void presence_data();
+    void presence();
+    void vanishAndReturnBetweenChecks();
+    void linkClosesAndReopensPort();
+
+private:
+    // The monitor thread reads the fake list while the test changes it.
+    QMutex portsMutex;
+    QList<SerialPortEntry> fake;
+    void setPorts(const QList<SerialPortEntry> &list)
+    {
+        QMutexLocker lock(&portsMutex);
+        fake = list;
+    }
+    void fakePorts()
+    {
+        setSerialPortLister([this] {
+            QMutexLocker lock(&portsMutex);
+            return fake;
+        });
+    }
+    static void check(MonitorSerialPort &monitor)
+    {
+        QMetaObject::invokeMethod(&monitor, "onCheckSerialExistSlot", Qt::DirectConnection);
+    }
+};
+
+void PortMonitorTest::cleanup()
+{
+    setSerialPortLister(nullptr);
+}
+
+void PortMonitorTest::presence_data()
+{
+    QTest::addColumn<QString>("watchedName");
+    QTest::addColumn<QString>("watchedMaker");
+    QTest::addColumn<QStringList>("listed");  // "name|maker" per port
+    QTest::addColumn<int>("notifications");
+    QTest::newRow("present") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB0|FTDI"} << 0;
+    QTest::newRow("gone") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB1|Prolific"} << 1;
+    QTest::newRow("no manufacturer is present by name") << "ttyUSB0" << "" << QStringList{"ttyUSB0|"} << 0;
+    QTest::newRow("pty by location") << "/dev/pts/7" << "" << QStringList{"/dev/pts/7|"} << 0;
+    QTest::newRow("name and maker tested apart") << "ttyUSB0" << "FTDI"
+                                                 << QStringList{"ttyUSB0|Prolific", "ttyUSB3|FTDI"} << 0;
+    QTest::newRow("maker gone") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB0|Prolific"} << 1;
+    QTest::newRow("empty name is absent") << "" << "" << QStringList{"ttyUSB0|FTDI"} << 1;
+}
+
+void PortMonitorTest::presence()
+{
+    QFETCH(QString, watchedName);
+    QFETCH(QString, watchedMaker);
+    QFETCH(QStringList, listed);
+    QList<SerialPortEntry> ports;
+    for (const QString &entry : listed) {
+        const QStringList parts = entry.split('|');
+        ports.append({parts[0], parts[0], parts[1]});
+    }
+    setPorts(ports);
+    fakePorts();
+    MonitorSerialPort monitor;
+    QSignalSpy spy(&monitor, &MonitorSerialPort::notifySerialChange);
+    QVariantMap map{{"name", watchedName}, {"manufacturer", watchedMaker}};
+    monitor.receiveDataFromMain(QVariantList() << map);
+    // Repeated checks of one state report a change once, or not at all.
+    check(monitor);
+    check(monitor);
+    check(monitor);
+    QTEST(int(spy.count()), "notifications");
+    if (spy.count())
+        QCOMPARE(spy.first().first().toBool(), true);
+}
+
+void PortMonitorTest::vanishAndReturnBetweenChecks()
+{
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    fakePorts();
+    MonitorSerialPort monitor;
+    monitor.setCheckInterval(100);
+    QSignalSpy spy(&monitor, &MonitorSerialPort::notifySerialChange);
+    monitor.receiveDataFromMain(QVariantList() << QVariantMap{{"name", "ttyUSB0"}, {"manufacturer", "FTDI"}});
+    monitor.monitorSerialStart();
+    QTest::qWait(250);
+    // Gone and back between two timer checks: nothing to report.
+    setPorts({});
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    QTest::qWait(250);
+    QCOMPARE(spy.count(), 0);
+    setPorts({});
+    QTRY_COMPARE(spy.count(), 1);
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).first().toBool(), false);
+}
+
+void PortMonitorTest::linkClosesAndReopensPort()
+{
+    TempAppDir appDir;
+    SimDevice device;
+    setPorts({{device.portPath(), device.portPath(), QString()}});
+    fakePorts();
+    qwvp link;
+    link.monitor()->setCheckInterval(50);
+    SerialInfo info;
+    info.portName = device.portPath();
+    QVERIFY(link.initSerialPort(info));
+    link.monitor_enable();
+    QTest::qWait(200);
+    QVERIFY2(link.port()->isOpen(), "a pty has no manufacturer and is still present");
+
+    setPorts({});
+    QTRY_VERIFY(!link.port()->isOpen());
+    setPorts({{device.portPath(), device.portPath(), QString()}});
+    QTRY_VERIFY(link.port()->isOpen());
+
+    // With autoReopen off the notifications change nothing.
+    link.setAutoReopen(false);
+    setPorts({});
+    QTest::qWait(200);
+    QVERIFY(link.port()->isOpen());
+    link.auto_close_serialport();
+    QVERIFY(!link.port()->isOpen());
+    link.auto_reopen_serialport();
+    QVERIFY(link.port()->isOpen());
+}
+
+QTEST_GUILESS_MAIN(PortMonitorTest)
+#include "tst_port_monitor.moc"

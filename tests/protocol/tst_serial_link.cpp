@@ -1,0 +1,260 @@
+#include <QtTest>
+
+#include "SerialInfo.h"
+#include "SimDevice.h"
+#include "TempAppDir.h"
+#include "qwvp.h"
+
+#include <QSerialPort>
+#include <cstring>
+#include <sys/resource.h>
+
+// Transactions of the link object against the simulated device over a pty.
+class SerialLinkTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void login_data();
+    void login();
+    void getAndSet_data();
+    void getAndSet();
+    void answerInPieces();
+    void lateAnswerIgnored();
+    void doubledAnswer();
+    void recordingAndDryRun();
+    void getCopiesOnlyDestinationSize();
+    void closedPortFailsAtOnce();
+    void killedPeerLeavesProgramIdle();
+
+private:
+    void openLink();
+    QScopedPointer<TempAppDir> appDir;
+    QScopedPointer<SimDevice> device;
+    QScopedPointer<qwvp> link;
+};
+
+using B = SimDevice::Behaviour;
+
+void SerialLinkTest::init()
+{
+    appDir.reset(new TempAppDir);
+    device.reset(new SimDevice);
+    link.reset(new qwvp);
+    openLink();
+}
+
+void SerialLinkTest::cleanup()
+{
+    link.reset();
+    device.reset();
+    appDir.reset();
+}
+
+void SerialLinkTest::openLink()
+{
+    SerialInfo info;
+    info.portName = device->portPath();
+    QVERIFY(link->initSerialPort(info));
+    // Short waits: a silent device is given up after 300 + 200 ms.
+    link->readTimeout = 300;
+    link->setAnswerGraceMs(200);
+}
+
+void SerialLinkTest::login_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("result");
+    QTest::newRow("accepted") << QByteArray("123456") << int(B::Answer) << 0;
+    QTest::newRow("wrong password") << QByteArray("654321") << int(B::Answer) << 1;
+    QTest::newRow("silent") << QByteArray("123456") << int(B::Silent) << 6;
+}
+
+void SerialLinkTest::login()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(int, kind);
+    B behaviour;
+    behaviour.kind = B::Kind(kind);
+    device->setDefaultBehaviour(behaviour);
+    QElapsedTimer clock;
+    clock.start();
+    const int result = link->wvpLogin(reinterpret_cast<const uint8_t *>(password.constData()), uint16_t(password.size()));
+    QTEST(result, "result");
+    QCOMPARE(device->frames().value(0), QString("7e010b00") + password.toHex() + "7e");
+    if (kind == B::Silent)
+        QVERIFY(clock.elapsed() >= 450);
+    else
+        QVERIFY(clock.elapsed() < 400);
+}
+
+void SerialLinkTest::getAndSet_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("setStatus");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray code = QByteArray::fromHex("01");
+    QTest::newRow("GET answered") << QByteArray::fromHex("0401") << int(B::Answer) << 0 << 0 << QByteArray("KQ2381");
+    QTest::newRow("GET silent") << QByteArray::fromHex("0401") << int(B::Silent) << 0 << 1 << QByteArray();
+    QTest::newRow("GET unknown code") << QByteArray::fromHex("0499") << int(B::Answer) << 0 << 1 << QByteArray();
+    QTest::newRow("SET done") << QByteArray::fromHex("050b01") << int(B::Answer) << 0 << 0 << QByteArray();
+    QTest::newRow("SET refused by status") << QByteArray::fromHex("050b01") << int(B::Answer) << 2 << 1 << QByteArray();
+    QTest::newRow("SET refused") << QByteArray::fromHex("050b01") << int(B::Refuse) << 0 << 1 << QByteArray();
+    QTest::newRow("SET silent") << QByteArray::fromHex("050b01") << int(B::Silent) << 0 << 1 << QByteArray();
+}
+
+void SerialLinkTest::getAndSet()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, kind);
+    QFETCH(int, setStatus);
+    device->setGetAnswer(QByteArray::fromHex("01"), "KQ2381");
+    device->setSetStatus(0x0b, uint8_t(setStatus));
+    B behaviour;
+    behaviour.kind = B::Kind(kind);
+    device->setDefaultBehaviour(behaviour);
+
+    const uint8_t type = uint8_t(request[0]);
+    const QByteArray payload = request.mid(1);
+    const auto *p = reinterpret_cast<const uint8_t *>(payload.constData());
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    const int result = type == 0x04 ? link->wvpGet(dest, sizeof dest, p, uint16_t(payload.size()))
+                                    : link->wvpSet(p, uint16_t(payload.size()));
+    QTEST(result, "result");
+    QFETCH(QByteArray, data);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), data.size()), data);
+    if (result != 0)
+        QCOMPARE(dest[0], uint8_t(0));  // a failed GET leaves the destination untouched
+}
+
+void SerialLinkTest::answerInPieces()
+{
+    device->setGetAnswer(QByteArray::fromHex("41"), QByteArray(300, 'x'));
+    B split;
+    split.kind = B::Split;
+    split.pieces = 3;
+    split.gapMs = 5;
+    device->pushBehaviour(split);
+    const uint8_t request[] = {0x41};
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(link->wvpGet(dest, sizeof dest, request, 1), 0);
+    QVERIFY2(clock.elapsed() < 250, "taken as soon as the end byte arrives");
+    QCOMPARE(link->answerLength, uint16_t(300));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), 300), QByteArray(300, 'x'));
+}
+
+void SerialLinkTest::lateAnswerIgnored()
+{
+    // The SET answer comes after its transaction gave up and after the next GET went out:
+    // the GET must take its own answer, not the stray 0x85.
+    device->setGetAnswer(QByteArray::fromHex("01"), "KQ2381");
+    B late;
+    late.delayMs = 700;
+    device->pushBehaviour(late);
+    const uint8_t set[] = {0x0b, 0x01};
+    QCOMPARE(link->wvpSet(set, sizeof set), 1);
+    const uint8_t get[] = {0x01};
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    QCOMPARE(link->wvpGet(dest, sizeof dest, get, 1), 0);
+    QCOMPARE(link->answerType, 0x84);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("KQ2381"));
+}
+
+void SerialLinkTest::doubledAnswer()
+{
+    // Two answers in one read: the first is taken, the second is stale for the next request.
+    device->setGetAnswer(QByteArray::fromHex("01"), "KQ2381");
+    device->setGetAnswer(QByteArray::fromHex("02"), "0123");
+    B twice;
+    twice.kind = B::Twice;
+    device->pushBehaviour(twice);
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    const uint8_t first[] = {0x01};
+    QCOMPARE(link->wvpGet(dest, sizeof dest, first, 1), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("KQ2381"));
+    QTest::qWait(50);
+    std::memset(dest, 0, sizeof dest);
+    const uint8_t second[] = {0x02};
+    QCOMPARE(link->wvpGet(dest, sizeof dest, second, 1), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("0123"));
+}
+
+void SerialLinkTest::recordingAndDryRun()
+{
+    link->setFrameRecording(true);
+    QCOMPARE(link->wvpPing(), 0);
+    QCOMPARE(link->wvpPing(), 0);
+    QCOMPARE(link->takeRecordedFrames(), QString("\n7e0605007e\n7e0605007e"));
+    QVERIFY(!link->frameRecording);
+
+    // Dry run: built and recorded, never written, never awaited.
+    link->setFrameRecording(true);
+    link->setDryRun(true);
+    const uint8_t set[] = {0x0b, 0x02, 0x01, 0x00, 0x00, 0xdd, 0xff};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(link->wvpSet(set, sizeof set), 0);
+    QVERIFY(clock.elapsed() < 100);
+    QCOMPARE(link->takeRecordedFrames(), QString("\n7e050c000b02010000ddff7e"));
+    QVERIFY(!device->waitForFrames(3, 200));
+    // A ping ends the dry run and goes out.
+    QCOMPARE(link->wvpPing(), 0);
+    QVERIFY(!link->dryRun);
+    QCOMPARE(device->frameCount(), 3);
+}
+
+void SerialLinkTest::getCopiesOnlyDestinationSize()
+{
+    device->setGetAnswer(QByteArray::fromHex("02"), QByteArray(64, 'v'));
+    uint8_t dest[8 + 4] = {};
+    const uint8_t request[] = {0x02};
+    QCOMPARE(link->wvpGet(dest, 8, request, 1), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), 12), QByteArray(8, 'v') + QByteArray(4, '\0'));
+}
+
+void SerialLinkTest::closedPortFailsAtOnce()
+{
+    link->readTimeout = 12000;
+    link->setAnswerGraceMs(12000);
+    link->port()->close();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("SerialPort CLOSED"));
+    QElapsedTimer clock;
+    clock.start();
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    const uint8_t request[] = {0x01};
+    QCOMPARE(link->wvpGet(dest, sizeof dest, request, 1), 1);
+    QCOMPARE(link->wvpLogin(reinterpret_cast<const uint8_t *>("123456"), 6), 6);
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+static double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void SerialLinkTest::killedPeerLeavesProgramIdle()
+{
+    QCOMPARE(link->wvpPing(), 0);
+    device->kill();
+    QTest::qWait(100);
+    const double before = cpuSeconds();
+    QTest::qWait(2000);
+    const double used = cpuSeconds() - before;
+    QVERIFY2(used < 0.3, qPrintable(QString("CPU time after the peer vanished: %1 s").arg(used)));
+    QVERIFY(!link->port()->isOpen());
+    const uint8_t request[] = {0x01};
+    uint8_t dest[WVP_PAYLOAD_MAX] = {};
+    QCOMPARE(link->wvpGet(dest, sizeof dest, request, 1), 1);
+}
+
+QTEST_GUILESS_MAIN(SerialLinkTest)
+#include "tst_serial_link.moc"

@@ -1,0 +1,290 @@
+#include "SimDevice.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+SimDevice::SimDevice()
+{
+    if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
+        qFatal("SimDevice: openpty failed");
+    termios tio {};
+    tcgetattr(slaveFd, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(slaveFd, TCSANOW, &tio);
+    slavePath = QString::fromLocal8Bit(ttyname(slaveFd));
+    if (pipe(wakePipe) != 0)
+        qFatal("SimDevice: pipe failed");
+    thread = std::thread([this] { run(); });
+}
+
+SimDevice::~SimDevice()
+{
+    kill();
+    if (slaveFd >= 0)
+        ::close(slaveFd);
+    ::close(wakePipe[0]);
+    ::close(wakePipe[1]);
+}
+
+void SimDevice::kill()
+{
+    if (thread.joinable()) {
+        stopping = true;
+        const char wake = 1;
+        (void)::write(wakePipe[1], &wake, 1);
+        thread.join();
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (masterFd >= 0) {
+        ::close(masterFd);
+        masterFd = -1;
+    }
+}
+
+void SimDevice::setPassword(const QByteArray &value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    password = value;
+}
+
+void SimDevice::setGetAnswer(const QByteArray &requestPrefix, const QByteArray &answerPayload)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    getAnswers.insert(requestPrefix, answerPayload);
+}
+
+void SimDevice::setSetStatus(uint8_t subCommand, uint8_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    setStatuses.insert(subCommand, status);
+}
+
+void SimDevice::setHandler(Handler value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    handler = std::move(value);
+}
+
+void SimDevice::pushBehaviour(const Behaviour &behaviour)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    behaviours.push_back(behaviour);
+}
+
+void SimDevice::setDefaultBehaviour(const Behaviour &behaviour)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    defaultBehaviour = behaviour;
+}
+
+void SimDevice::sendRaw(const QByteArray &bytes)
+{
+    writeAll(bytes);
+}
+
+QStringList SimDevice::frames() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return log;
+}
+
+QList<QByteArray> SimDevice::setPayloads() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return sets;
+}
+
+int SimDevice::frameCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return log.size();
+}
+
+bool SimDevice::waitForFrames(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return log.size() >= count; });
+}
+
+void SimDevice::clearLog()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    log.clear();
+    sets.clear();
+}
+
+QByteArray SimDevice::frame(uint8_t type, const QByteArray &payload)
+{
+    const int total = payload.size() + 5;
+    QByteArray out;
+    out.append(char(0x7E));
+    out.append(char(type));
+    out.append(char(total & 0xFF));
+    out.append(char((total >> 8) & 0xFF));
+    out.append(payload);
+    out.append(char(0x7E));
+    return out;
+}
+
+void SimDevice::writeAll(const QByteArray &bytes)
+{
+    int fd;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        fd = masterFd;
+    }
+    if (fd < 0)
+        return;
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += int(n);
+    }
+}
+
+void SimDevice::run()
+{
+    char buffer[4096];
+    while (!stopping) {
+        pollfd fds[2] = {{masterFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0)
+            continue;
+        if (fds[1].revents)
+            break;
+        if (!(fds[0].revents & POLLIN)) {
+            // No one has the slave open yet: avoid spinning on POLLHUP.
+            if (fds[0].revents & POLLHUP)
+                ::usleep(2000);
+            continue;
+        }
+        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
+        if (n <= 0) {
+            ::usleep(2000);
+            continue;
+        }
+        rx.append(buffer, int(n));
+        // Frames by their length field; resynchronise on garbage.
+        for (;;) {
+            const int start = rx.indexOf(char(0x7E));
+            if (start < 0) {
+                rx.clear();
+                break;
+            }
+            rx.remove(0, start);
+            if (rx.size() < 4)
+                break;
+            const int length = uint8_t(rx[2]) | (uint8_t(rx[3]) << 8);
+            if (length < 5) {
+                rx.remove(0, 1);
+                continue;
+            }
+            if (rx.size() < length)
+                break;
+            if (uint8_t(rx[length - 1]) != 0x7E) {
+                rx.remove(0, 1);
+                continue;
+            }
+            const QByteArray whole = rx.left(length);
+            rx.remove(0, length);
+            handleFrame(whole);
+        }
+    }
+}
+
+void SimDevice::handleFrame(const QByteArray &whole)
+{
+    const uint8_t type = uint8_t(whole[1]);
+    const QByteArray payload = whole.mid(4, whole.size() - 5);
+    Behaviour behaviour;
+    Handler custom;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        log.append(QString::fromLatin1(whole.toHex()));
+        if (type == 0x05)
+            sets.append(payload);
+        if (!behaviours.empty()) {
+            behaviour = behaviours.front();
+            behaviours.pop_front();
+        } else {
+            behaviour = defaultBehaviour;
+        }
+        custom = handler;
+    }
+    framesChanged.notify_all();
+
+    if (behaviour.kind == Behaviour::Silent)
+        return;
+    std::optional<QByteArray> answer;
+    if (custom)
+        answer = custom(type, payload);
+    if (!answer)
+        answer = defaultAnswer(type, payload);
+    if (!answer)
+        return;
+    if (behaviour.kind == Behaviour::Refuse) {
+        if (type == 0x01 || type == 0x03 || type == 0x05)
+            answer = frame(uint8_t(type | 0x80), QByteArray(1, char(1)));
+        else
+            return;
+    }
+    if (behaviour.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(behaviour.delayMs));
+    if (behaviour.kind == Behaviour::Split && behaviour.pieces > 1) {
+        const int size = answer->size();
+        const int step = (size + behaviour.pieces - 1) / behaviour.pieces;
+        for (int at = 0; at < size; at += step) {
+            if (at > 0 && behaviour.gapMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(behaviour.gapMs));
+            writeAll(answer->mid(at, step));
+        }
+        return;
+    }
+    writeAll(*answer);
+    if (behaviour.kind == Behaviour::Twice)
+        writeAll(*answer);
+}
+
+// The device's own rules, from the frame type table. A custom handler may return a whole
+// answer frame for any request; a missing GET answer leaves the device silent.
+std::optional<QByteArray> SimDevice::defaultAnswer(uint8_t type, const QByteArray &payload)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    switch (type) {
+    case 0x01:
+        return frame(0x81, QByteArray(1, char(payload == password ? 0 : 1)));
+    case 0x02:
+        return frame(0x82, QByteArray());
+    case 0x04: {
+        int best = -1;
+        QByteArray found;
+        for (auto it = getAnswers.constBegin(); it != getAnswers.constEnd(); ++it) {
+            if (payload.startsWith(it.key()) && it.key().size() > best) {
+                best = it.key().size();
+                found = it.value();
+            }
+        }
+        if (best < 0)
+            return std::nullopt;
+        return frame(0x84, found);
+    }
+    case 0x05: {
+        const uint8_t code = payload.isEmpty() ? 0 : uint8_t(payload[0]);
+        return frame(0x85, QByteArray(1, char(setStatuses.value(code, 0))));
+    }
+    case 0x06:
+        return frame(0x86, QByteArray());
+    case 0x07:
+        return frame(0x87, QByteArray());
+    case 0x10:
+        return frame(0x90, QByteArray());
+    default:
+        return std::nullopt;
+    }
+}
