@@ -74,14 +74,28 @@ size_t FileCipher::paddedSize(size_t length)
     return (length + BLOCK - 1) / BLOCK * BLOCK;
 }
 
-QByteArray FileCipher::builtInKeyText()
+int FileCipher::builtInKeyText(QByteArray &keyText)
 {
+    keyText.clear();
     QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
-    const QString characters = settings.value(QStringLiteral("Upgrade/cipherKey")).toString();
-    QByteArray text;
+    const QVariant value = settings.value(QStringLiteral("Upgrade/cipherKey"));
+    if (!value.isValid() || (value.type() == QVariant::String && value.toString().isEmpty())) {
+        qDebug() << "FileCipher" << "no cipher key: config.ini [Upgrade] cipherKey is not set";
+        return NoBuiltInKey;
+    }
+    // An unquoted comma makes the INI reader return a list: the value must be quoted then.
+    const QString characters = value.type() == QVariant::String ? value.toString() : QString();
+    bool ascii = characters.size() == BLOCK;
     for (const QChar c : characters)
-        text += QByteArray::number(c.unicode(), 16);
-    return text;
+        ascii = ascii && c.unicode() > 0 && c.unicode() < 0x80;
+    if (!ascii) {
+        qDebug() << "FileCipher" << "config.ini [Upgrade] cipherKey is not 16 ASCII characters, length"
+                 << characters.size();
+        return BadKeyText;
+    }
+    for (const QChar c : characters)
+        keyText += QByteArray::number(c.unicode(), 16);
+    return Ok;
 }
 
 int FileCipher::cryptBuffer(const uint8_t key[16], uint8_t *data, size_t size, int direction)
@@ -172,11 +186,10 @@ int FileCipher::cryptFileWithKey(const char *inputPath, const char *outputPath, 
 
 int FileCipher::cryptFile(int direction, const QString &inputPath, const QString &outputPath)
 {
-    const QByteArray keyText = builtInKeyText();
-    if (keyText.isEmpty()) {
-        qDebug() << "FileCipher" << "no cipher key in config.ini [Upgrade] cipherKey";
-        return NoBuiltInKey;
-    }
+    QByteArray keyText;
+    const int result = builtInKeyText(keyText);
+    if (result != Ok)
+        return result;
     return cryptFileWithKey(QFile::encodeName(inputPath).constData(), QFile::encodeName(outputPath).constData(),
                             keyText.constData(), direction);
 }
@@ -205,11 +218,10 @@ int FileCipher::cryptFileToBufferWithKey(const char *inputPath, const char *keyT
 
 int FileCipher::cryptFileToBuffer(int direction, const QString &inputPath, uint8_t *out, size_t outSize)
 {
-    const QByteArray keyText = builtInKeyText();
-    if (keyText.isEmpty()) {
-        qDebug() << "FileCipher" << "no cipher key in config.ini [Upgrade] cipherKey";
-        return NoBuiltInKey;
-    }
+    QByteArray keyText;
+    const int result = builtInKeyText(keyText);
+    if (result != Ok)
+        return result;
     return cryptFileToBufferWithKey(QFile::encodeName(inputPath).constData(), keyText.constData(), direction, out,
                                     outSize);
 }

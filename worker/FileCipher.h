@@ -38,9 +38,10 @@ public:
     static int keyFromText(const char *keyText, uint8_t key[16]);
     static int hexDigitValue(char c); // -1 for a character that is not a hexadecimal digit
     static size_t paddedSize(size_t length);
-    // The key text of the key the image files are enciphered with, built from the 16
-    // characters in config.ini Upgrade/cipherKey; empty when the setting is missing.
-    static QByteArray builtInKeyText();
+    // The key text of the key the image files are enciphered with, built from the 16 ASCII
+    // characters in config.ini Upgrade/cipherKey: NoBuiltInKey when the setting is missing,
+    // BadKeyText when it is not 16 ASCII characters.
+    static int builtInKeyText(QByteArray &keyText);
 
 private:
     static int cryptBuffer(const uint8_t key[16], uint8_t *data, size_t size, int direction);

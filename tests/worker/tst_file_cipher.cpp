@@ -26,8 +26,9 @@ private slots:
     void errors_data();
     void errors();
     void bufferTooSmallLeavesBufferAlone();
+    void builtInKeySetting_data();
+    void builtInKeySetting();
     void builtInKey();
-    void missingBuiltInKeyStops();
 
 private:
     QString path(const QString &name) const { return appDir->path() + QLatin1Char('/') + name; }
@@ -272,14 +273,63 @@ void FileCipherTest::bufferTooSmallLeavesBufferAlone()
     QCOMPARE(buffer, QByteArray(1007, '\x55'));
 }
 
+void FileCipherTest::builtInKeySetting_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("keyText");
+    // Each character's code in lower-case hexadecimal, joined.
+    QTest::newRow("16 characters") << QByteArray("[Upgrade]\ncipherKey=Rendivo-Test-Key\n") << int(FileCipher::Ok)
+                                   << QByteArray("52656e6469766f2d546573742d4b6579");
+    QTest::newRow("quoted comma") << QByteArray("[Upgrade]\ncipherKey=\"Rendivo,Test-Key\"\n") << int(FileCipher::Ok)
+                                  << QByteArray("52656e6469766f2c546573742d4b6579");
+    QTest::newRow("missing file") << QByteArray() << int(FileCipher::NoBuiltInKey) << QByteArray();
+    QTest::newRow("other group") << QByteArray("[SerialPortInfo]\ncipherKey=Rendivo-Test-Key\n")
+                                 << int(FileCipher::NoBuiltInKey) << QByteArray();
+    QTest::newRow("empty") << QByteArray("[Upgrade]\ncipherKey=\n") << int(FileCipher::NoBuiltInKey) << QByteArray();
+    QTest::newRow("15 characters") << QByteArray("[Upgrade]\ncipherKey=Rendivo-TestKey\n")
+                                   << int(FileCipher::BadKeyText) << QByteArray();
+    QTest::newRow("key text instead of characters")
+        << QByteArray("[Upgrade]\ncipherKey=52656e6469766f2d546573742d4b6579\n") << int(FileCipher::BadKeyText)
+        << QByteArray();
+    QTest::newRow("unquoted comma") << QByteArray("[Upgrade]\ncipherKey=Rendivo,Test-Key\n")
+                                    << int(FileCipher::BadKeyText) << QByteArray();
+    QTest::newRow("not ASCII") << QByteArray("[Upgrade]\ncipherKey=Rendivo-Test-K\xc3\xa9y\n")
+                               << int(FileCipher::BadKeyText) << QByteArray();
+}
+
+void FileCipherTest::builtInKeySetting()
+{
+    QFETCH(QByteArray, ini);
+    if (!ini.isEmpty())
+        writeFile(appDir->configFile(), ini);
+    QByteArray keyText("stale");
+    QTEST(FileCipher::builtInKeyText(keyText), "result");
+    QTEST(keyText, "keyText");
+
+    // A key that cannot be used stops the file operations before anything is written.
+    writeRandomFile("in.bin", 100);
+    QByteArray out(112, '\x55');
+    FileCipher cipher;
+    QTEST(cipher.cryptFileToBuffer(0, path("in.bin"), reinterpret_cast<uint8_t *>(out.data()), size_t(out.size())),
+          "result");
+    QFETCH(int, result);
+    if (result != FileCipher::Ok) {
+        QCOMPARE(out, QByteArray(112, '\x55'));
+        QCOMPARE(cipher.cryptFile(1, path("in.bin"), path("out.bin")), result);
+        QVERIFY(!QFile::exists(path("out.bin")));
+    }
+}
+
 void FileCipherTest::builtInKey()
 {
     {
         QSettings settings(appDir->configFile(), QSettings::IniFormat);
         settings.setValue("Upgrade/cipherKey", "Rendivo-Test-Key");
     }
-    // Each character's code in lower-case hexadecimal, joined.
-    QCOMPARE(FileCipher::builtInKeyText(), QByteArray("52656e6469766f2d546573742d4b6579"));
+    QByteArray keyText;
+    QCOMPARE(FileCipher::builtInKeyText(keyText), int(FileCipher::Ok));
+    QCOMPARE(keyText, QByteArray("52656e6469766f2d546573742d4b6579"));
 
     writeRandomFile("in.bin", 100);
     int result = -1;
@@ -301,18 +351,6 @@ void FileCipherTest::builtInKey()
     for (const QString &line : qAsConst(capturedMessages)) {
         QVERIFY2(!line.contains("Rendivo-Test-Key") && !line.contains("52656e64"), qPrintable(line));
     }
-}
-
-void FileCipherTest::missingBuiltInKeyStops()
-{
-    writeRandomFile("in.bin", 100);
-    QByteArray out(112, '\x55');
-    FileCipher cipher;
-    QCOMPARE(cipher.cryptFileToBuffer(0, path("in.bin"), reinterpret_cast<uint8_t *>(out.data()), size_t(out.size())),
-             int(FileCipher::NoBuiltInKey));
-    QCOMPARE(out, QByteArray(112, '\x55'));
-    QCOMPARE(cipher.cryptFile(1, path("in.bin"), path("out.bin")), int(FileCipher::NoBuiltInKey));
-    QVERIFY(!QFile::exists(path("out.bin")));
 }
 
 QTEST_GUILESS_MAIN(FileCipherTest)
