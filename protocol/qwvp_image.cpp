@@ -44,9 +44,9 @@ void putLe32(uint8_t *out, uint32_t value)
 // crc32Update over any size: the CRC functions take an int length.
 uint32_t crcOfImage(uint32_t crc, const uint8_t *data, uint32_t size)
 {
-    const uint32_t piece = 1u << 30;
+    const uint32_t slice = 1u << 30;
     while (size > 0) {
-        const uint32_t n = size < piece ? size : piece;
+        const uint32_t n = size < slice ? size : slice;
         crc = crc32Update(crc, data, int(n));
         data += n;
         size -= n;

@@ -115,9 +115,9 @@ int FileCipher::cryptBuffer(const uint8_t key[16], uint8_t *data, size_t size, i
     for (size_t at = 0; at < size; at += BLOCK)
         transposeInPlace(data + at);
     // ECB: each block stands alone, so the library may run over the whole buffer in place.
-    const size_t piece = size_t(1) << 30;
-    for (size_t at = 0; at < size; at += piece) {
-        const int length = int(size - at < piece ? size - at : piece);
+    const size_t slice = size_t(1) << 30;
+    for (size_t at = 0; at < size; at += slice) {
+        const int length = int(size - at < slice ? size - at : slice);
         int written = 0;
         if (EVP_CipherUpdate(context.get(), data + at, &written, data + at, length) != 1 || written != length)
             return CipherFailed;
