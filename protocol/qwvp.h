@@ -8,6 +8,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "NfcDeviceImage.h"
 #include "SerialPortLister.h"
 #include "nfcprotocol.h"
 #include "wvpframe.h"
@@ -150,6 +151,23 @@ public:
 
     // ---- Device side: request handlers used in loopback and on the line
     void wvpHandleDeviceRequest(uint8_t type, const uint8_t *payload, uint16_t length);
+    // Points the device side at the worker's buffer: live block, image, default layout
+    // (L = 768). Null detaches it. Like the two below, it forgets a device-side login.
+    void nfcAttachImageBuffer(NFC_DEVICE_IMAGE *buffer);
+    void nfc_set_image_head(uint8_t *buffer);
+    // image must be byte NFC_IMAGE_OFFSET of an NFC_DEVICE_IMAGE; the name chooses L and N.
+    void nfc_map_device_image(uint8_t *image, const QString &productName);
+    void device_login_handler(const uint8_t *payload, uint16_t length);
+    void device_reboot_handler(const uint8_t *payload, uint16_t length);
+    void device_image_handler(const uint8_t *payload, uint16_t length);
+    void device_get_handler(const uint8_t *payload, uint16_t length);
+    void device_set_handler(const uint8_t *payload, uint16_t length);
+    void device_ping_handler(const uint8_t *payload, uint16_t length);
+    void device_reset_handler(const uint8_t *payload, uint16_t length);
+    // GET payload (code, arguments) -> answer length, 0 when not served.
+    int read_device_params(const uint8_t *payload, uint16_t length, uint8_t *answer, uint16_t answerSize);
+    // SET payload (code, data) -> 0 done, 1 refused (nothing changed).
+    int write_device_params(const uint8_t *payload, uint16_t length);
 
 signals:
     void getImageSize(uint32_t pktsize);
@@ -200,6 +218,16 @@ public:
     QVector<int> nfcPauses;
 
     // ---- NFC image pointers
+    // Not set until an image is read: the device side serves nothing without them.
+    uint8_t *nfcLiveBlock = nullptr;              // buffer byte 0
+    uint8_t *nfcImage = nullptr;                  // image byte 0
+    int nfcLoraOffset = NFC_LORA_OFFSET_SHORT;    // L
+    int nfcImageSize = NFC_IMAGE_SIZE_SHORT;      // N: indexed access stays below it
+    // Firmware image receiver of the device side; the link object lives as long as the
+    // program, so this state is never reset.
+    int deviceImageState = 1;
+    uint32_t deviceImageCrc = 0;
+    uint8_t deviceImageVersion[NFC_IMG_SW_VERSION_SIZE] = {};
 
 private:
     void clearAnswerSlot();
