@@ -13,12 +13,3 @@ const uint8_t PN532_READ_SRAM[12] = {0x00, 0x00, 0xFF, 0x05, 0xFB, 0xD4,
 const uint8_t PN532_WRITE_SRAM_HEAD[10] = {0x00, 0x00, 0xFF, 0x45, 0xBB, 0xD4, 0x42, 0xA6, 0xF0, 0xFF};
 
 const uint8_t PN532_REPLY_SIZES[6] = {15, 16, 20, 24, 28, 80};
-
-bool nfcIsLongImageModel(const QString &productName)
-{
-    for (const char *tag : {"Z9", "RI731", "ZA732", "VO741", "VU742"}) {
-        if (productName.contains(QLatin1String(tag)))
-            return true;
-    }
-    return false;
-}

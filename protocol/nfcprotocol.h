@@ -1,7 +1,6 @@
 #ifndef NFCPROTOCOL_H
 #define NFCPROTOCOL_H
 
-#include <QString>
 #include <cstdint>
 
 // PN532 reader frames: 00 00 FF LEN LCS D4 cmd params DCS 00. These are the only
@@ -87,21 +86,5 @@ enum NfcWriteCommand {
     NFC_WRITE_COUNTER = 17,
     NFC_WRITE_OUTPUT_SWITCH = 18
 };
-
-// The worker's image buffer: a 128-byte live block, then the configuration image
-// (1024 or 1280 bytes) and its 6-byte trailer: CRC-32, one byte kept, the command byte.
-enum {
-    NFC_LIVE_BLOCK_SIZE = 128,
-    NFC_IMAGE_SHORT = 1024,
-    NFC_IMAGE_LONG = 1280,
-    NFC_IMAGE_TRAILER = 6,
-    NFC_IMAGE_COMMAND_BYTE = 1285,
-    NFC_IMAGE_POWER_BYTE = 151,
-    NFC_IMAGE_PASSWORD = 141,
-    NFC_DEVICE_IMAGE_SIZE = 1415
-};
-
-// The models with the 1280-byte image; the CRC then sits 256 bytes further on.
-bool nfcIsLongImageModel(const QString &productName);
 
 #endif // NFCPROTOCOL_H

@@ -1,19 +1,13 @@
 #include "qwvp.h"
 
+#include "Crc32.h"
+
 #include <QDebug>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <zlib.h>
 
 namespace {
-
-// The image check: CRC-32 started from 0 without the final inversion. zlib's crc32 inverts
-// on entry and exit, so seeding it with all ones and inverting its result gives exactly that.
-uint32_t imageCrc(const uint8_t *data, int length)
-{
-    return uint32_t(crc32(0xFFFFFFFFUL, data, uInt(length))) ^ 0xFFFFFFFFU;
-}
 
 uint32_t getU32(const uint8_t *at)
 {
@@ -24,18 +18,6 @@ void putU32(uint8_t *at, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         at[i] = uint8_t(value >> (8 * i));
-}
-
-// The product name as the image states it: 4 characters, or the 8 at 46 when those read "0000".
-QString imageProductName(const uint8_t *image)
-{
-    const bool longName = std::memcmp(image, "0000", 4) == 0;
-    const char *text = reinterpret_cast<const char *>(image + (longName ? 46 : 0));
-    const int room = longName ? 8 : 4;
-    int size = 0;
-    while (size < room && text[size] != '\0')
-        ++size;
-    return QString::fromLatin1(text, size);
 }
 
 // A write command with nothing but the password and a few argument bytes inline.
@@ -92,31 +74,37 @@ int qwvp::nfc_get_device(uint8_t *buffer, uint16_t bufferSize)
 {
     if (!buffer)
         return NFC_RESULT_FAILED;
-    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_DEVICE_IMAGE_SIZE);
+    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
     uint8_t request[NFC_BLOCK_SIZE];
     nfcBuildRequest(request, NFC_KIND_READ, NFC_READ_DEVICE, 0, nullptr, 0);
     uint16_t length = 0;
     if (nfc_read_request(request, buffer, room, length) != 0)
         return NFC_RESULT_FAILED;
-    if (length < NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_TRAILER || length > room) {
+    if (length < NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_TRAILER_SIZE || length > room) {
         qDebug() << "nfc_get_device" << "image refused or short" << length;
         return NFC_RESULT_FAILED;
     }
 
-    const uint8_t *image = buffer + NFC_LIVE_BLOCK_SIZE;
-    productNameRaw = imageProductName(image);
+    // The product name comes from the image just read, through the loopback device.
+    uint8_t *image = buffer + NFC_IMAGE_OFFSET;
+    nfc_set_image_head(buffer);
+    nfc_map_device_image(image, QString());
+    const uint8_t productNameCode = 0x71; // WVP_CMD_PRODUCT_NAME
+    char name[WVP_REQUEST_BUFFER] = {};
+    const int nameLength = read_device_params(&productNameCode, 1, reinterpret_cast<uint8_t *>(name), 32);
+    productNameRaw = QString::fromLatin1(name, int(strnlen(name, size_t(nameLength))));
     // The image size and the CRC position follow the same model rule.
-    const int imageSize = nfcIsLongImageModel(productNameRaw) ? NFC_IMAGE_LONG : NFC_IMAGE_SHORT;
-    const int offset = imageSize - NFC_IMAGE_SHORT;
+    const int imageSize = nfcImageSizeFor(productNameRaw);
+    const int offset = imageSize - NFC_IMAGE_SIZE_SHORT;
     const int match = productNameRaw.indexOf(QLatin1String("Z9"));
     qDebug() << "nfc_get_device" << productNameRaw << (match < 0 ? QString() : productNameRaw.mid(match))
              << offset;
     qDebug() << QString::asprintf("## imagesize: %d", length);
-    if (length < NFC_LIVE_BLOCK_SIZE + imageSize + NFC_IMAGE_TRAILER) {
+    if (length < NFC_LIVE_BLOCK_SIZE + imageSize + NFC_IMAGE_TRAILER_SIZE) {
         qDebug() << "nfc_get_device" << "reply shorter than the image" << length << imageSize;
         return NFC_RESULT_FAILED;
     }
-    const uint32_t computed = imageCrc(image, imageSize);
+    const uint32_t computed = crc32Raw(image, imageSize);
     const uint32_t stored = getU32(image + imageSize);
     qDebug() << QString::asprintf("############# %08x", computed);
     qDebug() << QString::asprintf("############# %08x", stored);
@@ -127,22 +115,22 @@ int qwvp::nfc_set_device(uint8_t *buffer, uint16_t bufferSize, uint16_t total, c
                          uint16_t passwordLength, uint16_t crcOffset, uint16_t shortening)
 {
     // Only the two layouts exist: 1280 bytes with the CRC at 1280, 1024 with it at 1024.
-    const bool longLayout = crcOffset == NFC_IMAGE_LONG - NFC_IMAGE_SHORT && shortening == 0;
-    const bool shortLayout = crcOffset == 0 && shortening == NFC_IMAGE_LONG - NFC_IMAGE_SHORT;
-    if (!buffer || (!longLayout && !shortLayout) || total != NFC_IMAGE_LONG + NFC_IMAGE_TRAILER
+    const bool longLayout = crcOffset == NFC_IMAGE_SIZE_LONG - NFC_IMAGE_SIZE_SHORT && shortening == 0;
+    const bool shortLayout = crcOffset == 0 && shortening == NFC_IMAGE_SIZE_LONG - NFC_IMAGE_SIZE_SHORT;
+    if (!buffer || (!longLayout && !shortLayout) || total != NFC_IMAGE_SIZE_LONG + NFC_IMAGE_TRAILER_SIZE
         || bufferSize < NFC_LIVE_BLOCK_SIZE + total) {
         qDebug() << "nfc_set_device" << "layout refused" << total << crcOffset << shortening;
         return NFC_RESULT_FAILED;
     }
-    uint8_t *image = buffer + NFC_LIVE_BLOCK_SIZE;
+    uint8_t *image = buffer + NFC_IMAGE_OFFSET;
     const int sent = total - shortening;
     uint8_t request[NFC_BLOCK_SIZE];
     nfcBuildRequest(request, NFC_KIND_WRITE, NFC_WRITE_DEVICE, sent, password, passwordLength);
 
-    const int imageSize = NFC_IMAGE_LONG - shortening;
-    const uint32_t crc = imageCrc(image, imageSize);
-    putU32(image + NFC_IMAGE_SHORT + crcOffset, crc);
-    image[NFC_IMAGE_SHORT + 5 + crcOffset] = image[NFC_IMAGE_COMMAND_BYTE];
+    const int imageSize = NFC_IMAGE_SIZE_LONG - shortening;
+    const uint32_t crc = crc32Raw(image, imageSize);
+    putU32(image + NFC_IMAGE_SIZE_SHORT + crcOffset, crc);
+    image[NFC_IMAGE_SIZE_SHORT + 5 + crcOffset] = image[NFC_IMAGE_COMMAND_BYTE];
     std::printf("######calulate_crc = %08x\n", crc);
     std::fflush(stdout);
     return send_write_param_request_nfc(request, image);
@@ -154,8 +142,8 @@ int setPower(qwvp &link, uint8_t command, uint8_t value, const uint8_t *password
              uint8_t *buffer, uint16_t bufferSize)
 {
     const int result = writeInline(link, command, password, passwordLength);
-    if (result == NFC_RESULT_OK && buffer && bufferSize > NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_POWER_BYTE)
-        buffer[NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_POWER_BYTE] = value;
+    if (result == NFC_RESULT_OK && buffer && bufferSize > NFC_IMAGE_OFFSET + NFC_IMG_POWER)
+        buffer[NFC_IMAGE_OFFSET + NFC_IMG_POWER] = value;
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "qwvp.h"
 
 #include <cstring>
+#include <zlib.h>
 
 // The NFC commands against the simulated sensor behind the tag.
 class NfcCommandsTest : public QObject
@@ -94,6 +95,9 @@ void NfcCommandsTest::referenceCrcMatchesCheckValue()
 {
     // The image check is CRC-32 from 0 without inversion: "abc" gives 0xCA6598D0.
     QCOMPARE(SimNfcReader::imageCrc("abc"), 0xCA6598D0u);
+    // zlib inverts on entry and exit: seeded with all ones and inverted it is the same check.
+    const QByteArray image = pattern(1280);
+    QCOMPARE(SimNfcReader::imageCrc(image), uint32_t(crc32(0xFFFFFFFFUL, bytes(image), 1280)) ^ 0xFFFFFFFFu);
 }
 
 void NfcCommandsTest::getDevice_data()
@@ -126,8 +130,8 @@ void NfcCommandsTest::getDevice()
     reader->setDeviceImage(live, image, corrupt);
     if (status)
         reader->setHeaderStatus(5, uint8_t(status));
-    QByteArray buffer(NFC_DEVICE_IMAGE_SIZE + 16, char(0xAA));
-    QCOMPARE(link->nfc_get_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_DEVICE_IMAGE_SIZE), result);
+    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE + 16, char(0xAA));
+    QCOMPARE(link->nfc_get_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE), result);
     QCOMPARE(buffer.right(16), QByteArray(16, char(0xAA)));
     if (status == 0) {
         QCOMPARE(link->productNameRaw, QString::fromLatin1(name));
@@ -152,12 +156,12 @@ void NfcCommandsTest::setDevice()
     QFETCH(int, crcOffset);
     QFETCH(int, shortening);
     QFETCH(int, imageSize);
-    QByteArray buffer(NFC_DEVICE_IMAGE_SIZE, '\0');
+    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE, '\0');
     buffer.replace(128, 1286, pattern(1286, 17));
     buffer[128 + 1028] = char(0x77); // the first trailer byte of the short image
     buffer[128 + 1284] = char(0x5A); // the first trailer byte of the long image
     buffer[128 + 1285] = char(0x02); // the device command byte, where the caller puts it
-    QCOMPARE(link->nfc_set_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_DEVICE_IMAGE_SIZE, 1286,
+    QCOMPARE(link->nfc_set_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE, 1286,
                                   bytes(PASSWORD), 6, uint16_t(crcOffset), uint16_t(shortening)),
              0);
     const QList<SimNfcReader::Message> messages = reader->messages();
@@ -174,7 +178,7 @@ void NfcCommandsTest::setDevice()
     QCOMPARE(uint8_t(sent.data[imageSize + 4]), uint8_t(imageSize == 1280 ? 0x5A : 0x77));
     QCOMPARE(uint8_t(sent.data[imageSize + 5]), uint8_t(0x02));
     // An unknown layout is refused before anything is sent.
-    QCOMPARE(link->nfc_set_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_DEVICE_IMAGE_SIZE, 1286,
+    QCOMPARE(link->nfc_set_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE, 1286,
                                   bytes(PASSWORD), 6, 300, 0),
              1);
     QCOMPARE(reader->messages().size(), 1);
@@ -209,14 +213,14 @@ void NfcCommandsTest::writeCommands()
     QFETCH(QByteArray, arguments);
     QFETCH(QByteArray, data);
     QFETCH(int, powerByte);
-    QByteArray buffer(NFC_DEVICE_IMAGE_SIZE, '\0');
+    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE, '\0');
     buffer[128 + 151] = 7;
     auto *image = reinterpret_cast<uint8_t *>(buffer.data());
     const uint8_t *pw = bytes(PASSWORD);
     int result = -1;
     switch (op) {
-    case PowerOn: result = link->nfc_set_power_on(pw, 6, image, NFC_DEVICE_IMAGE_SIZE); break;
-    case PowerOff: result = link->nfc_set_power_off(pw, 6, image, NFC_DEVICE_IMAGE_SIZE); break;
+    case PowerOn: result = link->nfc_set_power_on(pw, 6, image, NFC_IMAGE_BUFFER_SIZE); break;
+    case PowerOff: result = link->nfc_set_power_off(pw, 6, image, NFC_IMAGE_BUFFER_SIZE); break;
     case FactoryReset: result = link->nfc_set_factory_reset(pw, 6); break;
     case Time: result = link->nfc_set_device_time(pw, 6, 1600000000u, -30); break;
     case Calibration: result = link->nfc_set_calibration_mode(pw, 6, 4); break;
@@ -241,10 +245,10 @@ void NfcCommandsTest::writeCommands()
 
 void NfcCommandsTest::powerRefusedLeavesImage()
 {
-    QByteArray buffer(NFC_DEVICE_IMAGE_SIZE, '\0');
+    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE, '\0');
     buffer[128 + 151] = 7;
     QCOMPARE(link->nfc_set_power_on(bytes("000000"), 6, reinterpret_cast<uint8_t *>(buffer.data()),
-                                    NFC_DEVICE_IMAGE_SIZE),
+                                    NFC_IMAGE_BUFFER_SIZE),
              3);
     QCOMPARE(int(buffer[128 + 151]), 7);
 }
