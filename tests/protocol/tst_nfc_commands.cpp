@@ -28,6 +28,7 @@ private slots:
     void upgrade_data();
     void upgrade();
     void upgradeHeaderRefused();
+    void upgradeTagLostAtReconnect();
 
 private:
     QScopedPointer<TempAppDir> appDir;
@@ -340,6 +341,16 @@ void NfcCommandsTest::upgradeHeaderRefused()
     link->productNameRaw = "ZV610";
     QCOMPARE(link->nfc_set_upgrade_request(bytes(file), 1056, bytes("000000"), 6, false, 0), 3);
     QCOMPARE(reader->events(), QStringList{"request w4 32"});
+}
+
+void NfcCommandsTest::upgradeTagLostAtReconnect()
+{
+    const QByteArray file = pattern(1056, 21);
+    link->productNameRaw = "ZV610";
+    reader->setTagPresentAfterRelease(false);
+    QCOMPARE(link->nfc_set_upgrade_request(bytes(file), 1056, bytes(PASSWORD), 6, false, 0), 1);
+    QCOMPARE(reader->events(), (QStringList{"request w4 32", "reader 52", "reader 14", "reader 4a", "reader 52"}));
+    QVERIFY(!link->nfcReportProgress);
 }
 
 QTEST_GUILESS_MAIN(NfcCommandsTest)

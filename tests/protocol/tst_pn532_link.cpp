@@ -94,13 +94,16 @@ void Pn532LinkTest::activationFollowsReplies_data()
     QTest::newRow("init split in five") << 0 << int(R::Split) << 5 << QList<int>{0, 0, 0};
     QTest::newRow("init without ACK") << 0 << int(R::NoAck) << 1 << QList<int>{0, 0, 0};
     QTest::newRow("init silent") << 0 << int(R::Silent) << 1 << QList<int>{1, 0, 0};
+    QTest::newRow("init bad checksum") << 0 << int(R::BadChecksum) << 1 << QList<int>{1, 0, 0};
     QTest::newRow("list split in two") << 1 << int(R::Split) << 2 << QList<int>{0, 0, 0};
     QTest::newRow("list without ACK") << 1 << int(R::NoAck) << 1 << QList<int>{0, 0, 0};
     // The list failure releases the reader itself; the second release finds it inactive.
     QTest::newRow("list silent") << 1 << int(R::Silent) << 1 << QList<int>{0, 1, 0};
+    QTest::newRow("list bad checksum") << 1 << int(R::BadChecksum) << 1 << QList<int>{0, 1, 0};
     QTest::newRow("release split in two") << 2 << int(R::Split) << 2 << QList<int>{0, 0, 0};
     QTest::newRow("release without ACK") << 2 << int(R::NoAck) << 1 << QList<int>{0, 0, 0};
     QTest::newRow("release silent") << 2 << int(R::Silent) << 1 << QList<int>{0, 0, 1};
+    QTest::newRow("release bad checksum") << 2 << int(R::BadChecksum) << 1 << QList<int>{0, 0, 1};
 }
 
 void Pn532LinkTest::activationFollowsReplies()

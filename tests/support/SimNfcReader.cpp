@@ -98,6 +98,12 @@ void SimNfcReader::setTagPresent(bool present)
     tagPresent = present;
 }
 
+void SimNfcReader::setTagPresentAfterRelease(bool present)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    tagAfterRelease = present ? 1 : 0;
+}
+
 void SimNfcReader::pushReply(const Reply &reply)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -331,6 +337,12 @@ void SimNfcReader::handleCommand(const QByteArray &frame, const QByteArray &body
         std::this_thread::sleep_for(std::chrono::milliseconds(how.gapMs));
         writeAll(ACK_FRAME + response);
         return;
+    case Reply::BadChecksum: {
+        QByteArray broken = ACK_FRAME + response;
+        broken[broken.size() - 2] = char(broken[broken.size() - 2] ^ 0x01);
+        writeAll(broken);
+        return;
+    }
     case Reply::Normal:
         writeAll(ACK_FRAME + response);
         return;
@@ -351,6 +363,10 @@ QByteArray SimNfcReader::answer(const QByteArray &body)
         return responseFrame(QByteArray::fromHex("4b0101004400") + char(TAG_UID.size()) + TAG_UID);
     case 0x52:
         tagSelected = false;
+        if (tagAfterRelease >= 0) {
+            tagPresent = tagAfterRelease == 1;
+            tagAfterRelease = -1;
+        }
         return responseFrame(QByteArray::fromHex("5300"));
     case 0x42:
         return responseFrame(QByteArray(1, char(0x43)) + communicateThru(body.mid(2)));

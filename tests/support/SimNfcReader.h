@@ -23,7 +23,7 @@ public:
     // How the reader delivers its answer to one command.
     struct Reply
     {
-        enum Kind { Normal, Silent, NoAck, Split, Twice } kind = Normal;
+        enum Kind { Normal, Silent, NoAck, Split, Twice, BadChecksum } kind = Normal;
         int pieces = 2; // Split: number of writes
         int gapMs = 30; // Split, Twice: pause between writes
     };
@@ -48,6 +48,8 @@ public:
     // exchange with the tag times out.
     void setReaderPresent(bool present);
     void setTagPresent(bool present);
+    // The tag enters or leaves the field when the reader next releases it.
+    void setTagPresentAfterRelease(bool present);
     // Answers to the coming reader commands, one each in order; then Normal.
     void pushReply(const Reply &reply);
     // The next count SRAM writes are refused by the tag (InCommunicateThru status 01).
@@ -101,6 +103,7 @@ private:
     bool readerPresent = true;
     bool tagPresent = true;
     bool tagSelected = false;
+    int tagAfterRelease = -1; // -1: stays as it is
     std::deque<Reply> replies;
     int refusedWrites = 0;
     int busyPolls = 0;
