@@ -1,5 +1,7 @@
 #include "wvpframe.h"
 
+#include "wvplora.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +71,8 @@ QString wvpBytesToHexString(const uint8_t *bytes, uint16_t count)
 static bool isSensitiveSubCommand(uint8_t code)
 {
     switch (code) {
+    case WVP_CMD_LORA_PARAM: // the LoRaWAN area holds the session and application keys
+        return true;
     default:
         return false;
     }
