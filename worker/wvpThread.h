@@ -60,6 +60,10 @@ public:
     // on return mask holds the 16-character bit string.
     void setSupportModel(QString &mask);
 
+    // The status read over the serial link: fills gdi and emits getDevStatus, or emits
+    // commandError(-1, CMD_ERROR_READ_STATUS) when a GET that must answer does not.
+    void getStatusPageData(GET_DEVICE_INFO gdi);
+
     qwvp *session = nullptr;
     uint32_t imageSize = 0;
     QMutex progressMutex;
