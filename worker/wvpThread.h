@@ -64,6 +64,12 @@ public:
     // commandError(-1, CMD_ERROR_READ_STATUS) when a GET that must answer does not.
     void getStatusPageData(GET_DEVICE_INFO gdi);
 
+    // The Channel tab of a LoRaWAN write. Fixed-frequency plans: the six mask words cm1 to
+    // cm6 in two SETs; always true. Eight-channel plans: the mask and channel table in one
+    // SET; returns its result.
+    bool buildChannelEnableList(QVariantList list);
+    int buildChannelMask(QVariantList list);
+
     qwvp *session = nullptr;
     uint32_t imageSize = 0;
     QMutex progressMutex;
