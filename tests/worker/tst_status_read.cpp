@@ -25,6 +25,7 @@ private slots:
     void failedConfigVersionReadsOn();
     void flagsDoNotCarryOverToTheNextDevice();
     void shortRunStatusPart();
+    void clockThatIsNoDate();
 
 private:
     struct Outcome
@@ -245,6 +246,18 @@ void StatusReadTest::shortRunStatusPart()
     QCOMPARE(gdi.inputStatus, QString("High /Low ")); // from the input GETs: 1 and 0
     QCOMPARE(gdi.outputStatus, QString("Low /Low "));
     QCOMPARE(gdi.deviceTime2, QString("2024-01-02 00:00:00"));
+}
+
+// A device clock that forms no valid date gives an empty date, a space and no weekday.
+void StatusReadTest::clockThatIsNoDate()
+{
+    StatusProfile model("KQ2381");
+    model.setAnswer("0b", QJsonArray{"0000000000000000", "0000000000000000"});
+    model.install(*device);
+    const Outcome outcome = readStatus();
+    QCOMPARE(outcome.records.size(), 1);
+    QCOMPARE(outcome.records.first().deviceTime, QString(" "));
+    QCOMPARE(outcome.records.first().deviceTime2, QString("1970-01-01 00:00:00"));
 }
 
 QTEST_GUILESS_MAIN(StatusReadTest)

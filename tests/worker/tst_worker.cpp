@@ -185,11 +185,12 @@ void WorkerTest::requestRunsInsideAPause()
         w->waitMs(300);
         note("first continues");
     }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(w, [&] { note("second"); }, Qt::QueuedConnection);
     auto noted = [&] {
         QMutexLocker lock(&orderMutex);
         return order.size();
     };
+    QTRY_COMPARE_WITH_TIMEOUT(noted(), 1, 3000);
+    QMetaObject::invokeMethod(w, [&] { note("second"); }, Qt::QueuedConnection);
     QTRY_COMPARE_WITH_TIMEOUT(noted(), 3, 3000);
     QCOMPARE(order, QStringList({"first begins", "second", "first continues"}));
     QVERIFY(timer.elapsed() >= 290);
