@@ -115,7 +115,8 @@ int putText(const QByteArray &text, int maxLength, uint8_t *answer, uint16_t ans
 
 int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *answer, uint16_t answerSize)
 {
-    if (!nfcImage || !payload || length < 1)
+    // Answers up to 16 bytes are written without a size check of their own.
+    if (!nfcImage || !payload || length < 1 || answerSize < 16)
         return 0;
     const uint8_t *m = nfcImage;
     const uint8_t *live = nfcLiveBlock;
