@@ -28,6 +28,7 @@ const UartSpan uartFixedSpans[] = {{0, 0, 10}, {10, 12, 1}, {11, 16, 10}, {21, 1
 const UartSpan uartServer1Spans[] = {{53, 26, 4}, {57, 36, 2}};
 const UartSpan uartServer2Spans[] = {{59, 31, 4}, {63, 38, 2}};
 const int uartFixedLength = 53;
+const int uartServer1End = 59;
 // Long layout: server texts of 64 bytes, each followed by its port.
 const int uartLongServer1Text = 53;
 const int uartLongServer1Port = 117;
@@ -115,7 +116,8 @@ int putText(const QByteArray &text, int maxLength, uint8_t *answer, uint16_t ans
 
 int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *answer, uint16_t answerSize)
 {
-    if (!nfcImage || !payload || length < 1)
+    // Answers up to 16 bytes are written without a size check of their own.
+    if (!nfcImage || !payload || length < 1 || answerSize < 16)
         return 0;
     const uint8_t *m = nfcImage;
     const uint8_t *live = nfcLiveBlock;
@@ -388,7 +390,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             }
             return done;
         }
-        if (valueLength >= 59)
+        if (valueLength >= uartServer1End)
             spansToBlock(block, value, uartServer1Spans, 2);
         if (valueLength >= uartValueLength)
             spansToBlock(block, value, uartServer2Spans, 2);
