@@ -26,6 +26,7 @@ private slots:
     void serialReset();
     void serialResetFailures_data();
     void serialResetFailures();
+    void connectionDuringResetWaits();
     void nfcReset_data();
     void nfcReset();
     void deviceTimeRoutes_data();
@@ -267,6 +268,31 @@ void FactoryResetTest::serialResetFailures()
     fixture.run([&] { w->factoryReset(REQUEST, true); });
     QCOMPARE(log.take(), events);
     QCOMPARE(wireOf(device), wire);
+}
+
+// A new connection asked for while the reset waits for the restart must not take the port
+// from under the reset's re-login and clock setting: it runs when the reset is done.
+void FactoryResetTest::connectionDuringResetWaits()
+{
+    SimDevice first, second;
+    second.setPassword("654321");
+    WorkerFixture fixture;
+    prepareSerial(fixture, first, QStringLiteral("KQ7301"), true, false);
+    wvpThread *w = fixture.worker();
+    fixture.run([&] { w->setWaitScale(0.05); });
+    SignalLog log(w);
+
+    QMetaObject::invokeMethod(w, [w] { w->factoryReset(REQUEST, true); }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames().contains("close"), 5000);
+    SerialInfo info;
+    info.portName = second.portPath();
+    info.password = QStringLiteral("654321");
+    QVERIFY(QMetaObject::invokeMethod(w, "connectToDevice", Qt::QueuedConnection, Q_ARG(SerialInfo, info)));
+    QTRY_VERIFY_WITH_TIMEOUT(second.frameCount() == 1, 10000);
+    fixture.run([] {});
+    QCOMPARE(log.take(), QStringList({"waiting 1", "stage 1 0", "progress -6", "stage 0 0", "stage 1 0"}));
+    QCOMPARE(wireOf(first), QStringList({"R", "close", "open", "L", "S", "close"}));
+    QCOMPARE(wireOf(second), QStringList{"L"});
 }
 
 enum NfcCase { NfcDone, NfcWrongPassword, NfcFails, NfcLengthNotEchoed, NfcNoTag };
