@@ -9,6 +9,7 @@
 #include "wvpThread.h"
 
 #include <QSignalSpy>
+#include <ctime>
 
 // The status read against simulated device models on a pty. Expected records are in
 // tests/data/status, written from the device's answer layouts.
@@ -26,6 +27,7 @@ private slots:
     void flagsDoNotCarryOverToTheNextDevice();
     void shortRunStatusPart();
     void clockThatIsNoDate();
+    void du4ClockCountsInUtc();
 
 private:
     struct Outcome
@@ -258,6 +260,29 @@ void StatusReadTest::clockThatIsNoDate()
     QCOMPARE(outcome.records.size(), 1);
     QCOMPARE(outcome.records.first().deviceTime, QString(" "));
     QCOMPARE(outcome.records.first().deviceTime2, QString("1970-01-01 00:00:00"));
+}
+
+// A DU4-series device (third character 4) keeps UTC; the PC shows its own local time,
+// here a zone eight hours ahead of UTC, with the weekday of the local date.
+void StatusReadTest::du4ClockCountsInUtc()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "UTC-8");
+    tzset();
+    StatusProfile model("KQ2282-V38VH");
+    model.setAnswer("71", "t:4100");
+    // 2024-01-01 20:00:00, weekday byte 1 (not used).
+    model.setAnswer("0b", QJsonArray{"0000140101e80701"});
+    model.install(*device);
+    const Outcome outcome = readStatus();
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+    QCOMPARE(outcome.records.size(), 1);
+    QCOMPARE(outcome.records.first().deviceTime, QString("2024-01-02 04:00:00 Tuesday"));
+    QCOMPARE(workerMember("isDu4Series").toBool(), true);
 }
 
 QTEST_GUILESS_MAIN(StatusReadTest)
