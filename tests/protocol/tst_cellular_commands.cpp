@@ -712,6 +712,9 @@ void CellularCommandsTest::certificateRead_data()
     // Pieces longer than the frame's piece size are cut to the receive area and the maximum.
     QTest::newRow("oversized pieces") << 0x25 << QByteArray(40000, 'Q') << int(WVP_PAYLOAD_MAX) << 1000
                                       << QByteArray(1000, 'Q') << 8;
+    // Piece 255 is the last one a request can name; the read never wraps back to piece 0.
+    QTest::newRow("stops after piece 255") << 0x26 << QByteArray(40000, 'Q') << 128 << 65535
+                                           << QByteArray(32768, 'Q') << 256;
 }
 
 void CellularCommandsTest::certificateRead()
