@@ -1,5 +1,8 @@
 #include "wvpframe.h"
 
+#include "wvpcellular.h"
+#include "wvpidentity.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +72,16 @@ QString wvpBytesToHexString(const uint8_t *bytes, uint16_t count)
 static bool isSensitiveSubCommand(uint8_t code)
 {
     switch (code) {
+    case WVP_CMD_PASSWORD:
+    case WVP_CMD_PIN_CODE:
+    case WVP_CMD_CA_CERT:
+    case WVP_CMD_CLIENT_CERT:
+    case WVP_CMD_CLIENT_KEY:
+    case WVP_CMD_APN:            // APN password
+    case WVP_CMD_MQTT_CONFIG:    // MQTT password
+    case WVP_CMD_ALIYUN_CONFIG:  // device secret
+    case WVP_CMD_ONENET_CONFIG:  // OneNET key
+        return true;
     default:
         return false;
     }
