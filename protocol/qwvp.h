@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "SerialPortLister.h"
+#include "wvpcellular.h"
+#include "wvpidentity.h"
 #include "wvpframe.h"
 
 class QSerialPort;
@@ -59,8 +61,112 @@ public:
     void setAnswerGraceMs(int ms) { answerGraceMs = ms; }
 
     // ---- Identity, clock and status sub-commands
+    // Outputs are written only on success; fixed-width text fields are those of wvpidentity.h.
+    int wvp_get_config_version(uint8_t *version);
+    int wvp_get_product_name(char *name);                       // WVP_PRODUCT_NAME_FIELD bytes
+    int wvp_get_serial_number(char *text, uint16_t size);
+    int wvp_get_product_hwver(uint8_t *version);                // WVP_VERSION_FIELD bytes
+    int wvp_get_product_swver(uint8_t *version);
+    int wvp_get_pn(char *pn);                                   // WVP_PN_FIELD bytes
+    int wvp_get_pn3(char *pn);
+    int wvp_get_oem_code(char *code);                           // WVP_OEM_CODE_FIELD bytes
+    int wvp_set_pn(const char *text);
+    int wvp_get_device_time(WvpDateTime *time);
+    int wvp_get_device_timestamp(uint32_t *seconds, int16_t *zone);
+    int wvp_get_device_seconds(uint32_t *seconds);
+    int wvp_set_device_time_fields(const WvpDateTime &time);
+    int wvp_set_device_time(uint32_t seconds, int16_t zone);   // zone in tenths of an hour
+    int wvp_set_device_time_now();
+    int wvp_get_signal_level(int *level);
+    int wvp_get_signal_strength(uint8_t *asu);
+    int wvp_set_password(const char *oldPassword, const char *newPassword);
+    int wvp_get_run_status(uint8_t *block, uint16_t size, uint8_t *length);
+    int wvp_get_run_status_block(uint8_t *block);               // WVP_RUN_STATUS_BLOCK bytes
+    int wvp_get_run_status_words(uint8_t *block);
+    int wvp_get_run_status_part(uint8_t index, uint8_t length, uint8_t *out, uint16_t size);
+    int wvp_get_server_status(uint8_t *status);
+    int wvp_get_sensor_data(WvpSensorData *data);
+    int wvp_get_sensor_data4(WvpSensorData4 *data);
+    int wvp_get_sensor_data2(WvpSensorData2 *data);
+    int wvp_get_cellular_status(WvpCellularStatus *status);
+    int wvp_set_cellular_status(const WvpCellularStatus &status);
+    int wvp_get_x01();
+    int wvp_set_x01();
 
     // ---- Cellular, SMS and cloud sub-commands
+    // Texts in are NUL-terminated 8-bit texts; fixed-width fields are those of wvpcellular.h.
+    int wvp_get_network_type(int *value);
+    int wvp_set_network_type(int value);
+    int wvp_get_sms_center(char *text);                         // WVP_SMS_CENTER_FIELD bytes
+    int wvp_set_sms_center(const char *text);
+    int wvp_get_pin_code(char *text);                           // WVP_PIN_CODE_FIELD bytes
+    int wvp_set_pin_code(const char *text);
+    int wvp_get_application_mode(int *value);
+    int wvp_set_application_mode(int value);
+    int wvp_get_ussd_prefix(char *text);                        // WVP_USSD_PREFIX_FIELD bytes
+    int wvp_set_ussd_prefix(const char *text);
+    int wvp_get_report_time(uint32_t *value);
+    int wvp_set_report_time(uint32_t value);
+    int wvp_get_reply_control_succ(uint8_t *value);
+    int wvp_set_reply_control_succ(int value);
+    int wvp_get_reply_control_fail(uint8_t *value);
+    int wvp_set_reply_control_fail(int value);
+    int wvp_get_any_change_report(uint8_t *value);
+    int wvp_set_any_change_report(int value);
+    int wvp_get_sms_code_type(int *value);
+    int wvp_set_sms_code_type(int value);
+    int wvp_get_report_by_sms(uint8_t *value);
+    int wvp_set_report_by_sms(int value);
+    int wvp_get_controlled_by_sms(uint8_t *value);
+    int wvp_set_controlled_by_sms(int value);
+    int wvp_get_content_format(int *value);
+    int wvp_set_content_format(int value);
+    int wvp_get_report_number(uint8_t index, char *text);       // WVP_PHONE_NUMBER_FIELD bytes
+    int wvp_set_report_number(uint8_t index, const char *text);
+    int wvp_get_control_center_number(uint8_t index, char *text);
+    int wvp_set_control_center_number(uint8_t index, const char *text);
+    int wvp_get_server_addr(char *text, uint16_t size);
+    int wvp_set_server_addr(const char *text);
+    int wvp_get_keepalive_interval(uint32_t *value);
+    int wvp_set_keepalive_interval(uint32_t value);
+    int wvp_get_description(char *text);                        // WVP_DESCRIPTION_FIELD bytes
+    int wvp_set_description(const char *text);
+    int wvp_get_apn(char *apn, char *user, char *password);     // WVP_APN_FIELD bytes each
+    int wvp_set_apn(const char *apn, const char *user, const char *password);
+    int wvp_get_mqtt_config(WvpMqttConfig *config);
+    int wvp_set_mqtt_config(const WvpMqttConfig &config);
+    int wvp_get_tcp_config(WvpTcpConfig *config);
+    int wvp_set_tcp_config(const WvpTcpConfig &config);
+    int wvp_get_aliyun_config(WvpAliyunConfig *config);
+    int wvp_set_aliyun_config(const WvpAliyunConfig &config);
+    int wvp_get_onenet_config(WvpOneNetConfig *config);
+    int wvp_set_onenet_config(const WvpOneNetConfig &config);
+    // Certificates and the key travel in pieces of WVP_CERT_PIECE bytes, at most WVP_CERT_MAX.
+    int wvp_set_ca_cert(const uint8_t *data, uint16_t size);
+    int wvp_set_client_cert(const uint8_t *data, uint16_t size);
+    int wvp_set_client_key(const uint8_t *data, uint16_t size);
+    int wvp_get_ca_cert(uint8_t *out, uint16_t maxSize);
+    int wvp_get_client_cert(uint8_t *out, uint16_t maxSize);
+    int wvp_get_client_key(uint8_t *out, uint16_t maxSize);
+    int wvp_get_x22(uint8_t *out, uint16_t size);
+    int wvp_get_x23(uint8_t *out, uint16_t size);
+    int wvp_set_x23(const char *text);
+    int wvp_get_apn_text(char *apn);                            // WVP_APN_FIELD bytes
+    int wvp_set_apn_text(const char *apn);
+    int wvp_get_x34(uint8_t *first, uint8_t *second, uint32_t *value);
+    int wvp_set_x34(uint8_t first, uint8_t second, uint32_t value);
+    int wvp_get_x40(char *text);                                // WVP_X40_FIELD bytes
+    int wvp_set_x40(const char *text);
+    int wvp_get_x41(char *text);                                // WVP_X41_FIELD bytes
+    int wvp_set_x41(const char *text);
+    int wvp_get_x42(char *text);                                // WVP_X41_FIELD bytes
+    int wvp_set_x42(const char *text);
+    int wvp_get_x43(uint8_t *value);
+    int wvp_set_x43(uint8_t value);
+    int wvp_get_x44(uint8_t *value);
+    int wvp_set_x44(uint8_t value);
+    int wvp_get_x45(uint8_t *record);                           // WVP_X45_RECORD bytes
+    int wvp_set_x45(const uint8_t *record);
 
     // ---- Rule sub-commands
     // Records in wvprules.h. Rules 1 to 8; outputs are written only on success.
