@@ -30,6 +30,7 @@ private slots:
     void actionDecoding_data();
     void actionDecoding();
     void analogAndModbusDecoding();
+    void timeDecoding();
     void textDecoding_data();
     void textDecoding();
     void failedReadsLeaveRecords();
@@ -140,6 +141,14 @@ void RuleCommandsTest::setFrames_data()
         c.aboveValue = 100.0f;
         return l.wvp_set_rule_modbus_condition(c, 1, 16);
     }) << "7e05190031011002" "3c000000" "05000000" "0000c842" "00000000" "7e";
+    QTest::newRow("time 07:30, always enabled") << Call([](qwvp &l) {
+        WvpRuleTime t;
+        t.enable = 0;
+        t.time.hour = 7;
+        t.time.minute = 30;
+        t.time.dayOfWeek = 3;
+        return l.wvp_set_rule_time(5, t);
+    }) << "7e0510000c0501" "00" "1e" "07" "00" "00" "0000" "03" "7e";
     QTest::newRow("sms text") << Call([](qwvp &l) { return l.wvp_set_rule_sms_text(4, "ALARM"); })
                               << "7e050c000904414c41524d7e";
     QTest::newRow("status text") << Call([](qwvp &l) { return l.wvp_set_rule_status_text(8, "#S"); })
@@ -271,6 +280,23 @@ void RuleCommandsTest::analogAndModbusDecoding()
     QCOMPARE(m.belowValue, -3.0f);
 }
 
+void RuleCommandsTest::timeDecoding()
+{
+    // enable, second, minute, hour, day, month, year LE16, day of week.
+    device->setGetAnswer(hex("0c02"), hex("01" "00" "1e" "07" "0f" "06" "e807" "03"));
+    WvpRuleTime t;
+    QCOMPARE(link->wvp_get_rule_time(2, t), 0);
+    QCOMPARE(device->frames().value(0), QString("7e0407000c027e"));
+    QCOMPARE(t.enable, uint8_t(1));
+    QCOMPARE(t.time.second, uint8_t(0));
+    QCOMPARE(t.time.minute, uint8_t(30));
+    QCOMPARE(t.time.hour, uint8_t(7));
+    QCOMPARE(t.time.day, uint8_t(15));
+    QCOMPARE(t.time.month, uint8_t(6));
+    QCOMPARE(uint(t.time.year), 2024u);
+    QCOMPARE(t.time.dayOfWeek, uint8_t(3));
+}
+
 void RuleCommandsTest::textDecoding_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -334,6 +360,7 @@ void RuleCommandsTest::oversizedAnswersStayInBounds_data()
         WvpRuleModbusCondition c;
         return l.wvp_get_rule_modbus_condition(c, 1, 1);
     });
+    QTest::newRow("time") << Call([](qwvp &l) { WvpRuleTime t; return l.wvp_get_rule_time(1, t); });
     QTest::newRow("text in 8 bytes") << Call([](qwvp &l) {
         char area[8 + 1];
         area[8] = char(0xCC);
