@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 #include <cstdint>
 
+#include "NfcDeviceImage.h"
 #include "SerialPortLister.h"
+#include "nfcprotocol.h"
 #include "wvpcellular.h"
 #include "wvpidentity.h"
 #include "wvpframe.h"
@@ -268,13 +271,102 @@ public:
     int wvp_set_lora_param_bytes(const uint8_t *data, uint8_t index, uint8_t length);
 
     // ---- Serial firmware image transfer
+    int wvp_send_image_begin();
+    // productid: 8 readable bytes; hwver, swver: 4 bytes; pn: 32 bytes, read only when imagever != 0.
+    int wvp_upgrade_check(uint32_t crc32, const uint8_t *productid, const uint8_t *hwver, const uint8_t *swver,
+                          const uint8_t *pn, int imagever);
+    // 0 when every chunk went out, 1 when three liveness checks in a row failed.
+    int wvp_send_upgrade_image(const uint8_t *data, uint32_t datasize);
+    int wvp_send_image_end();
+    // Model rules of the transfer, tested on the name and versions the device reported.
+    static int wvpImageProductIdLength(const QString &productName, const QString &hardwareVersion);
+    static int wvpImageChunkSize(const QString &productName, const QString &softwareVersion);
+    // config.ini SerialPortInfo/upgradeWait, read anew on each call: 400 ms when absent, 0 or not a number.
+    static int wvpUpgradeWaitMs();
+    // Checks a plain image before any frame goes out: the whole header must be in the image, and
+    // the u32 at headerOffset must be the CRC-32 of the data from dataStart on.
+    enum WvpImageCheck { WVP_IMAGE_OK = 0, WVP_IMAGE_TOO_SHORT = 1, WVP_IMAGE_CRC_MISMATCH = 2 };
+    static int wvpCheckImage(const uint8_t *image, uint32_t imageSize, uint32_t headerOffset, uint32_t dataStart);
+    // Test seam: the pause after each chunk in ms instead of upgradeWait; negative restores the setting.
+    void setImageChunkPauseMs(int ms) { imageChunkPauseMs = ms; }
+    int imageChunkPauseMs = -1;
 
     // ---- PN532 reader link
+    void pn532_write(const uint8_t *bytes, uint16_t count);
+    // One wait for input and one read of at most room bytes.
+    void pn532_read_once(uint8_t *dest, uint16_t room, uint16_t &count);
+    // Collects one reply into buffer (PN532_REPLY_BUFFER bytes): 0 when complete, else 2.
+    int pn532_read(uint8_t *buffer, uint16_t *collected = nullptr);
+    void pn532_parse_frame(const uint8_t *buffer, uint16_t length);
+    void pn532_parse_thru(const uint8_t *data, uint16_t length);
+    void ntag_poll_session();
+    int pn532_send_data(const uint8_t *block, uint16_t length);
+    int pn532_recv_data(uint8_t *dest, uint16_t length);
+    int pn532_init();
+    int pn532_list_target();
+    int pn532_deinit();
+    // Every NFC pause goes through here.
+    void nfcPause(int ms);
+
+    // Test seams: the wait for each piece of a reader reply (default 3000 ms); NFC pauses
+    // run at percent/100 of their length; the nominal lengths can be recorded.
+    void setPn532WaitMs(int ms) { pn532WaitMs = ms; }
+    void setNfcPausePercent(int percent) { nfcPausePercent = percent; }
+    void setNfcPauseRecording(bool on);
+    QVector<int> takeNfcPauses();
 
     // ---- NFC message protocol and commands
+    // A request header block (NFC_BLOCK_SIZE bytes): magics, version, kind, command, length
+    // and at most NFC_PASSWORD_SIZE password bytes (password may be null).
+    static void nfcBuildRequest(uint8_t *block, uint8_t kind, uint8_t command, int32_t length,
+                                const uint8_t *password, uint16_t passwordLength);
+    // The reply's length for status 0, -2 for a refused password, -1 for anything else.
+    static int nfc_check_reply(const uint8_t *block);
+    // The pause before the final reply of a write: config.ini NFCDelay/recvLastAck, else 1500 ms.
+    static int nfcLastAckPauseMs();
+    int nfc_read_request(const uint8_t *request, uint8_t *output, uint16_t outputSize, uint16_t &length);
+    int send_write_param_request_nfc(const uint8_t *request, const uint8_t *data);
+
+    // The image commands take the worker's whole buffer: the live block, then the image.
+    int nfc_get_device(uint8_t *buffer, uint16_t bufferSize);
+    int nfc_set_device(uint8_t *buffer, uint16_t bufferSize, uint16_t total, const uint8_t *password,
+                       uint16_t passwordLength, uint16_t crcOffset, uint16_t shortening);
+    int nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second);
+    int nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize);
+    // On success the power byte of the image in buffer (may be null) follows.
+    int nfc_set_power_on(const uint8_t *password, uint16_t passwordLength, uint8_t *buffer, uint16_t bufferSize);
+    int nfc_set_power_off(const uint8_t *password, uint16_t passwordLength, uint8_t *buffer, uint16_t bufferSize);
+    int nfc_set_upgrade_request(const uint8_t *image, uint32_t size, const uint8_t *password,
+                                uint16_t passwordLength, bool longHeader, uint16_t skip);
+    int nfc_set_factory_reset(const uint8_t *password, uint16_t passwordLength);
+    int nfc_set_password(const uint8_t *oldPassword, uint16_t oldLength, const uint8_t *newPassword,
+                         uint16_t newLength);
+    int nfc_set_device_time(const uint8_t *password, uint16_t passwordLength, uint32_t seconds, int16_t zone);
+    int nfc_set_calibration_mode(const uint8_t *password, uint16_t passwordLength, uint8_t mode);
+    int nfc_get_collect_request(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
+    int nfc_set_gpio_switch(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
+    int nfc_set_counter(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
+    int nfc_set_output_switch(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
 
     // ---- Device side: request handlers used in loopback and on the line
     void wvpHandleDeviceRequest(uint8_t type, const uint8_t *payload, uint16_t length);
+    // Points the device side at the worker's buffer: live block, image, default layout
+    // (L = 768). Null detaches it. Like the two below, it forgets a device-side login.
+    void nfcAttachImageBuffer(NFC_DEVICE_IMAGE *buffer);
+    void nfc_set_image_head(uint8_t *buffer);
+    // image must be byte NFC_IMAGE_OFFSET of an NFC_DEVICE_IMAGE; the name chooses L and N.
+    void nfc_map_device_image(uint8_t *image, const QString &productName);
+    void device_login_handler(const uint8_t *payload, uint16_t length);
+    void device_reboot_handler(const uint8_t *payload, uint16_t length);
+    void device_image_handler(const uint8_t *payload, uint16_t length);
+    void device_get_handler(const uint8_t *payload, uint16_t length);
+    void device_set_handler(const uint8_t *payload, uint16_t length);
+    void device_ping_handler(const uint8_t *payload, uint16_t length);
+    void device_reset_handler(const uint8_t *payload, uint16_t length);
+    // GET payload (code, arguments) -> answer length, 0 when not served.
+    int read_device_params(const uint8_t *payload, uint16_t length, uint8_t *answer, uint16_t answerSize);
+    // SET payload (code, data) -> 0 done, 1 refused (nothing changed).
+    int write_device_params(const uint8_t *payload, uint16_t length);
 
 signals:
     void getImageSize(uint32_t pktsize);
@@ -311,8 +403,30 @@ public:
     QString partNumber;
 
     // ---- NFC reader state
+    bool nfcReaderActive = false;
+    bool nfcTagPresent = false;
+    uint8_t nfcRxBuffer[64] = {};
+    uint8_t nfcRxLength = 0;
+    bool nfcSramWritable = false;
+    bool nfcSramDataReady = false;
+    bool nfcReportProgress = false;
+    bool nfcSramWriteAccepted = false; // the reply to the last SRAM write carried the tag's ACK
+    int pn532WaitMs = PN532_WAIT_MS;
+    int nfcPausePercent = 100;
+    bool nfcPauseRecording = false;
+    QVector<int> nfcPauses;
 
     // ---- NFC image pointers
+    // Not set until an image is read: the device side serves nothing without them.
+    uint8_t *nfcLiveBlock = nullptr;              // buffer byte 0
+    uint8_t *nfcImage = nullptr;                  // image byte 0
+    int nfcLoraOffset = NFC_LORA_OFFSET_SHORT;    // L
+    int nfcImageSize = NFC_IMAGE_SIZE_SHORT;      // N: indexed access stays below it
+    // Firmware image receiver of the device side; the link object lives as long as the
+    // program, so this state is never reset.
+    int deviceImageState = 1;
+    uint32_t deviceImageCrc = 0;
+    uint8_t deviceImageVersion[NFC_IMG_SW_VERSION_SIZE] = {};
 
 private:
     void clearAnswerSlot();
