@@ -4,8 +4,6 @@
 #include "wvpfieldio.h"
 #include "wvprules.h"
 
-#include <cstring>
-
 // Fixed-size rule answers are 9 to 17 bytes; anything past this buffer is ignored.
 enum { RULE_ANSWER_BUFFER = 32, RULE_MODBUS_ANSWER_BUFFER = 64 };
 
