@@ -172,10 +172,103 @@ public:
     int wvp_set_x45(const uint8_t *record);
 
     // ---- Rule sub-commands
+    // Records in wvprules.h. Rules 1 to 8; outputs are written only on success.
+    int wvp_get_rule_header(uint8_t rule, struct WvpRuleHeader &header);
+    int wvp_set_rule_header(uint8_t rule, const struct WvpRuleHeader &header);
+    int wvp_get_rule_condition(uint8_t rule, uint8_t condition, struct WvpRuleCondition &record);
+    int wvp_set_rule_condition(uint8_t rule, uint8_t condition, const struct WvpRuleCondition &record);
+    int wvp_get_rule_action(uint8_t rule, uint8_t action, struct WvpRuleAction &record);
+    int wvp_set_rule_action(uint8_t rule, uint8_t action, const struct WvpRuleAction &record);
+    int wvp_get_rule_analog_condition(uint8_t rule, uint8_t condition, struct WvpRuleAnalogCondition &record);
+    int wvp_set_rule_analog_condition(uint8_t rule, uint8_t condition, const struct WvpRuleAnalogCondition &record);
+    int wvp_get_rule_modbus_condition(struct WvpRuleModbusCondition &record, uint8_t rule, uint8_t condition);
+    int wvp_set_rule_modbus_condition(const struct WvpRuleModbusCondition &record, uint8_t rule, uint8_t condition);
+    int wvp_get_rule_time(uint8_t rule, struct WvpRuleTime &record);
+    int wvp_set_rule_time(uint8_t rule, const struct WvpRuleTime &record);
+    // Texts: the answer is cut to size - 1 bytes and always NUL-terminated; a text longer
+    // than 253 characters does not fit the payload's length byte: refused (1), nothing sent.
+    int wvp_get_rule_sms_text(uint8_t rule, char *buffer, uint16_t size);
+    int wvp_set_rule_sms_text(uint8_t rule, const char *text);
+    int wvp_get_rule_status_text(uint8_t rule, char *buffer, uint16_t size);
+    int wvp_set_rule_status_text(uint8_t rule, const char *text);
 
     // ---- I/O, serial, Modbus and sensor sub-commands
+    // Records in wvpio.h. Model-dependent layouts test productNameRaw.
+    int wvp_get_input_state(uint8_t n, uint8_t &state);
+    int wvp_get_output_state(uint8_t n, uint8_t &state);
+    int wvp_set_output(uint8_t n, uint8_t state, uint32_t value);
+    int wvp_get_reporting_interval(uint32_t &value);
+    int wvp_set_reporting_interval(uint32_t value);
+    int wvp_get_collect_interval(uint32_t &value);
+    int wvp_set_collect_interval(uint32_t value);
+    int wvp_get_ai_upper_limit(uint8_t n, float &value);
+    int wvp_set_ai_upper_limit(uint8_t n, float value);
+    int wvp_get_ai_lower_limit(uint8_t n, float &value);
+    int wvp_set_ai_lower_limit(uint8_t n, float value);
+    int wvp_get_ai_value(uint8_t n, float &value);
+    int wvp_get_ai_reading(uint8_t n, float &value, float &milliamps);
+    int wvp_get_ai_type(uint8_t n, uint8_t &aiEnable, uint8_t &aiType);
+    int wvp_set_ai_type(uint8_t n, uint8_t aiEnable, uint8_t aiType);
+    int wvp_get_ai_power(struct WvpAiPower &record);
+    int wvp_set_ai_power(const struct WvpAiPower &record);
+    int wvp_get_gpio_config(uint8_t n, struct WvpGpioConfig &record);
+    int wvp_set_gpio_config(uint8_t n, const struct WvpGpioConfig &record);
+    // Two readings of the same counter answer: [mode, state, count] and [state, count].
+    int wvp_get_counter(uint8_t n, uint8_t &enable, uint8_t &start, uint32_t &count);
+    int wvp_get_counter_value(uint8_t n, uint32_t &count, uint8_t &state);
+    int wvp_set_counter(uint8_t n, uint32_t value);
+    int wvp_get_auto_report(uint8_t &on);
+    int wvp_set_auto_report(uint8_t on);
+    int wvp_get_output_enable(uint8_t &outEn1, uint8_t &outEn2);
+    int wvp_set_output_enable(uint8_t outEn1, uint8_t outEn2);
+    int wvp_get_power_state(uint8_t &on);
+    // Off is written without waiting: the device switches itself off.
+    int wvp_set_power_state(uint8_t on);
+    int wvp_get_power_mode(uint8_t &value);
+    int wvp_set_power_mode(uint8_t value);
+    int wvp_get_solenoid_wiring(uint8_t &value);
+    int wvp_set_solenoid_wiring(uint8_t value);
+    int wvp_get_response_time(uint32_t &value);
+    int wvp_set_response_time(uint32_t value);
+    int wvp_get_data_reporting(uint8_t &value);
+    int wvp_set_data_reporting(uint8_t value);
+    int wvp_get_screen_auto_sleep(uint8_t &value);
+    int wvp_set_screen_auto_sleep(uint8_t value);
+    int wvp_get_screen_display_mode(uint8_t &value);
+    int wvp_set_screen_display_mode(uint8_t value);
+    int wvp_get_calibration_mode(uint8_t &mode);
+    int wvp_set_calibration_mode(uint8_t mode);
+    int wvp_get_calibration(uint8_t &tempEnable, int16_t &temperature, uint8_t &humiEnable, int16_t &humidity);
+    int wvp_set_calibration(uint8_t tempEnable, int16_t temperature, uint8_t humiEnable, int16_t humidity);
+    int wvp_get_abnormal_set(struct WvpAbnormalHead &head, struct WvpAbnormalTail &tail);
+    int wvp_set_abnormal_set(const struct WvpAbnormalHead &head, const struct WvpAbnormalTail &tail);
+    int wvp_get_threshold_block(struct WvpSensorCalibrationBlock &block);
+    int wvp_set_threshold_block(const struct WvpSensorCalibrationBlock &block);
+    int wvp_get_threshold_alarm(uint8_t n, struct WvpThresholdAlarm &record);
+    int wvp_set_threshold_alarm(uint8_t n, const struct WvpThresholdAlarm &record);
+    int wvp_get_uartcfg(struct WvpUartConfig &record, uint8_t port);
+    int wvp_set_uartcfg(const struct WvpUartConfig &record, uint8_t port, bool longLayout);
+    int wvp_get_modbus_config(struct WvpModbusConfig &record);
+    int wvp_set_modbus_config(const struct WvpModbusConfig &record);
+    int wvp_get_modbus_channel(struct WvpModbusChannel &record, uint8_t channel);
+    int wvp_set_modbus_channel(const struct WvpModbusChannel &record, uint8_t channel);
+    // Value answers are cut to size; length receives the number of bytes copied. More
+    // than WVP_MODBUS_VALUES_MAX channels are refused (1) without a request.
+    int wvp_get_modbus_values(uint8_t n, const struct WvpModbusChannel *channels, uint8_t *buffer,
+                              uint16_t size, uint16_t &length);
+    int wvp_get_modbus_value(uint8_t channel, uint8_t *buffer, uint16_t size, uint16_t &length);
+    int wvp_get_modbus_item(uint8_t n, const struct WvpModbusChannel &channel, uint8_t *buffer, uint16_t size,
+                            uint16_t &length);
 
     // ---- LoRaWAN parameter sub-command
+    // Offsets and lengths are one byte each (wvplora.h). Answers are cut to size.
+    int wvp_get_lora_param(uint8_t index, uint8_t length, uint8_t *buffer, uint16_t size);
+    int wvp_set_lora_param_byte(uint8_t value, uint8_t index);
+    // A length above WVP_LORA_PARAM_MAX does not fit its length byte: refused (1).
+    int wvp_set_lora_param(const uint8_t *data, uint8_t index, uint16_t length);
+    int wvp_set_lora_param_u32(uint32_t value, uint8_t index, uint8_t length);
+    int wvp_get_lora_param_copy(uint8_t *buffer, uint8_t index, uint8_t length);
+    int wvp_set_lora_param_bytes(const uint8_t *data, uint8_t index, uint8_t length);
 
     // ---- Serial firmware image transfer
     int wvp_send_image_begin();

@@ -2,6 +2,7 @@
 
 #include "wvpcellular.h"
 #include "wvpidentity.h"
+#include "wvplora.h"
 
 #include <cstdio>
 #include <cstring>
@@ -81,6 +82,7 @@ static bool isSensitiveSubCommand(uint8_t code)
     case WVP_CMD_MQTT_CONFIG:    // MQTT password
     case WVP_CMD_ALIYUN_CONFIG:  // device secret
     case WVP_CMD_ONENET_CONFIG:  // OneNET key
+    case WVP_CMD_LORA_PARAM:     // the LoRaWAN area holds the session and application keys
         return true;
     default:
         return false;
