@@ -183,8 +183,10 @@ public:
     int wvp_set_rule_analog_condition(uint8_t rule, uint8_t condition, const struct WvpRuleAnalogCondition &record);
     int wvp_get_rule_modbus_condition(struct WvpRuleModbusCondition &record, uint8_t rule, uint8_t condition);
     int wvp_set_rule_modbus_condition(const struct WvpRuleModbusCondition &record, uint8_t rule, uint8_t condition);
+    int wvp_get_rule_time(uint8_t rule, struct WvpRuleTime &record);
+    int wvp_set_rule_time(uint8_t rule, const struct WvpRuleTime &record);
     // Texts: the answer is cut to size - 1 bytes and always NUL-terminated; a text longer
-    // than WVP_RULE_TEXT_MAX is refused (1) and nothing is sent.
+    // than 253 characters does not fit the payload's length byte: refused (1), nothing sent.
     int wvp_get_rule_sms_text(uint8_t rule, char *buffer, uint16_t size);
     int wvp_set_rule_sms_text(uint8_t rule, const char *text);
     int wvp_get_rule_status_text(uint8_t rule, char *buffer, uint16_t size);

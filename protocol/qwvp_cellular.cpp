@@ -64,7 +64,7 @@ static int getCertificate(qwvp &link, uint8_t code, uint8_t *out, uint16_t maxSi
         return WVP_RESULT_OK;
     uint8_t answer[CERT_ANSWER] = {};  // zeroed once: a shorter piece leaves the last one's tail behind
     QByteArray collected;
-    for (int piece = 0; piece <= 0xFF; ++piece) {
+    for (int piece = 0; piece <= 0xFF; ++piece) {  // piece numbers are one byte: 256 at most
         const uint8_t request[] = {code, uint8_t(piece)};
         const int result = link.wvpGet(answer, sizeof answer, request, sizeof request);
         if (result != WVP_RESULT_OK) {

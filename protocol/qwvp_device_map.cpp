@@ -1,4 +1,5 @@
 #include "qwvp.h"
+#include "wvpidentity.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -159,14 +160,14 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
     }
     case 0x06: // WVP_CMD_THRESHOLD_BLOCK
         return image(NFC_IMG_THRESHOLD_BLOCK, NFC_IMG_THRESHOLD_BLOCK_SIZE);
-    case 0x0b: // WVP_CMD_DEVICE_TIME
+    case WVP_CMD_DEVICE_TIME:
         return fromLive(NFC_LIVE_DEVICE_TIME, 4);
-    case 0x0d: // WVP_CMD_SIGNAL_LEVEL
+    case WVP_CMD_SIGNAL_LEVEL:
         qDebug() << "read_device_params" << "signal level byte" << m[1000];
         return byteAnswer(m[1000] == 2 ? 2 : 1);
-    case 0x0e: // WVP_CMD_SIGNAL_STRENGTH
+    case WVP_CMD_SIGNAL_STRENGTH:
         return image(943, 1);
-    case 0x21: // WVP_CMD_RUN_STATUS: the whole block, whatever part is asked for
+    case WVP_CMD_RUN_STATUS: // the whole block, whatever part is asked for
         return fromLive(NFC_LIVE_RUN_STATUS, NFC_LIVE_RUN_STATUS_SIZE);
     case 0x28: // WVP_CMD_REPORTING_INTERVAL
         return image(450, 2);
@@ -196,7 +197,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
             return 0;
         return image(nfcLoraOffset + index, count);
     }
-    case 0x51: { // WVP_CMD_SENSOR_DATA
+    case WVP_CMD_SENSOR_DATA: {
         if (!live)
             return 0;
         static const char *const pairedModels[] = {"JH830", "JH832"};
@@ -260,19 +261,19 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
             answer[i] = m[at[i]];
         return 7;
     }
-    case 0x70: // WVP_CMD_CONFIG_VERSION: the long serial-port layout is understood
+    case WVP_CMD_CONFIG_VERSION: // the long serial-port layout is understood
         return byteAnswer(configVersion);
-    case 0x71: // WVP_CMD_PRODUCT_NAME
+    case WVP_CMD_PRODUCT_NAME:
         if (std::memcmp(m + NFC_IMG_PRODUCT_NAME, "0000", NFC_IMG_PRODUCT_NAME_SIZE) == 0)
             return image(NFC_IMG_LONG_PRODUCT_NAME, NFC_IMG_LONG_PRODUCT_NAME_SIZE);
         return image(NFC_IMG_PRODUCT_NAME, NFC_IMG_PRODUCT_NAME_SIZE);
-    case 0x72: // WVP_CMD_SERIAL_NUMBER
+    case WVP_CMD_SERIAL_NUMBER:
         return image(NFC_IMG_SERIAL_NUMBER, NFC_IMG_SERIAL_NUMBER_SIZE);
-    case 0x73: // WVP_CMD_PRODUCT_HWVER
+    case WVP_CMD_PRODUCT_HWVER:
         return image(NFC_IMG_HW_VERSION, NFC_IMG_HW_VERSION_SIZE);
-    case 0x74: // WVP_CMD_PRODUCT_SWVER
+    case WVP_CMD_PRODUCT_SWVER:
         return image(NFC_IMG_SW_VERSION, NFC_IMG_SW_VERSION_SIZE);
-    case 0x75: { // WVP_CMD_PN
+    case WVP_CMD_PN: {
         QByteArray text;
         if (m[NFC_IMG_PN_LAYOUT] == 1) {
             for (int at : {77, 86, 95, 104}) {
@@ -306,7 +307,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return putText(text, 25, answer, answerSize);
     }
-    case 0x77: { // WVP_CMD_PN3
+    case WVP_CMD_PN3: {
         QByteArray text;
         if (m[NFC_IMG_PN_LAYOUT] == 1) {
             for (int at : {113, 122, 131, 140}) {
@@ -324,12 +325,12 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return putText(text, 25, answer, answerSize);
     }
-    case 0x78: { // WVP_CMD_OEM_CODE
+    case WVP_CMD_OEM_CODE: {
         const QByteArray oem = piece(m, partNumber.contains(QLatin1String("V38VH")) ? 72 : 87, 4);
         qDebug("===device oem:%s", oem.constData());
         return putText(oem, 4, answer, answerSize);
     }
-    case 0x79: // WVP_CMD_CELLULAR_STATUS
+    case WVP_CMD_CELLULAR_STATUS:
         return image(NFC_IMG_CELLULAR_STATUS, NFC_IMG_CELLULAR_STATUS_SIZE);
     default:
         return 0;
@@ -406,7 +407,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
                  << wvpBytesToHexString(m + NFC_IMG_THRESHOLD_BLOCK, 4);
         return done;
     }
-    case 0x11: // WVP_CMD_PASSWORD: old password, then the new one
+    case WVP_CMD_PASSWORD: // old password, then the new one
         if (dataLength < 12)
             return refused;
         std::memcpy(m + NFC_IMG_PASSWORD, d + 6, NFC_IMG_PASSWORD_SIZE);
@@ -495,7 +496,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             m[463] = d[6];
         }
         return done;
-    case 0x75: { // WVP_CMD_PN: also chooses the LoRa region
+    case WVP_CMD_PN: { // also chooses the LoRa region
         if (dataLength < 5)
             return refused;
         const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(d), dataLength);
@@ -512,7 +513,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         m[74] = d[4];
         return done;
     }
-    case 0x79: // WVP_CMD_CELLULAR_STATUS
+    case WVP_CMD_CELLULAR_STATUS:
         if (dataLength != NFC_IMG_CELLULAR_STATUS_SIZE)
             return done;
         std::printf("into write NB-IoT\n");

@@ -1,6 +1,7 @@
 #include "qwvp.h"
 
 #include "wvpbytes.h"
+#include "wvpfieldio.h"
 #include "wvplora.h"
 
 #include <QDebug>
@@ -38,10 +39,7 @@ int qwvp::wvp_set_lora_param(const uint8_t *data, uint8_t index, uint16_t length
         qDebug() << "wvp_set_lora_param" << "length does not fit" << length;
         return WVP_RESULT_FAILED;
     }
-    uint8_t request[3 + WVP_LORA_PARAM_MAX] = {WVP_CMD_LORA_PARAM, index, uint8_t(length)};
-    if (length)
-        std::memcpy(request + 3, data, length);
-    return wvpSet(request, uint16_t(length + 3));
+    return wvpSetBytes(*this, {WVP_CMD_LORA_PARAM, index, uint8_t(length)}, data, length);
 }
 
 int qwvp::wvp_set_lora_param_bytes(const uint8_t *data, uint8_t index, uint8_t length)

@@ -1,10 +1,8 @@
 #include "qwvp.h"
 
 #include "wvpbytes.h"
+#include "wvpfieldio.h"
 #include "wvprules.h"
-
-#include <QDebug>
-#include <cstring>
 
 // Fixed-size rule answers are 9 to 17 bytes; anything past this buffer is ignored.
 enum { RULE_ANSWER_BUFFER = 32, RULE_MODBUS_ANSWER_BUFFER = 64 };
@@ -83,6 +81,35 @@ int qwvp::wvp_set_rule_action(uint8_t rule, uint8_t action, const WvpRuleAction 
     return wvpSet(request, sizeof request);
 }
 
+int qwvp::wvp_get_rule_time(uint8_t rule, WvpRuleTime &record)
+{
+    const uint8_t request[] = {WVP_CMD_RULE_TIME, rule};
+    uint8_t answer[RULE_ANSWER_BUFFER] = {};
+    const int result = wvpGet(answer, sizeof answer, request, sizeof request);
+    if (result != WVP_RESULT_OK)
+        return result;
+    record.enable = answer[0];
+    record.time.second = answer[1];
+    record.time.minute = answer[2];
+    record.time.hour = answer[3];
+    record.time.day = answer[4];
+    record.time.month = answer[5];
+    record.time.year = wvpGetU16(answer + 6);
+    record.time.dayOfWeek = answer[8];
+    return WVP_RESULT_OK;
+}
+
+// The SET always enables the condition, whatever the record's enable holds.
+int qwvp::wvp_set_rule_time(uint8_t rule, const WvpRuleTime &record)
+{
+    uint8_t request[11] = {WVP_CMD_RULE_TIME, rule, 1,
+                           record.time.second, record.time.minute, record.time.hour,
+                           record.time.day, record.time.month};
+    wvpPutU16(request + 8, record.time.year);
+    request[10] = record.time.dayOfWeek;
+    return wvpSet(request, sizeof request);
+}
+
 // The analog condition carries the lock time before the continue time.
 int qwvp::wvp_get_rule_analog_condition(uint8_t rule, uint8_t condition, WvpRuleAnalogCondition &record)
 {
@@ -134,48 +161,24 @@ int qwvp::wvp_set_rule_modbus_condition(const WvpRuleModbusCondition &record, ui
     return wvpSet(request, sizeof request);
 }
 
-// The caller reads the text as NUL-terminated: keep room for the terminator.
-static int getRuleText(qwvp &link, uint8_t code, uint8_t rule, char *buffer, uint16_t size)
-{
-    if (!buffer || size == 0)
-        return WVP_RESULT_FAILED;
-    const uint8_t request[] = {code, rule};
-    const int result = link.wvpGet(reinterpret_cast<uint8_t *>(buffer), uint16_t(size - 1), request, sizeof request);
-    if (result != WVP_RESULT_OK)
-        return result;
-    buffer[qMin<uint16_t>(link.answerLength, uint16_t(size - 1))] = '\0';
-    return WVP_RESULT_OK;
-}
-
-// The payload length travels in one byte: a longer text would wrap it, so it is refused.
-static int setRuleText(qwvp &link, uint8_t code, uint8_t rule, const char *text)
-{
-    const size_t length = text ? std::strlen(text) : 0;
-    if (!text || length > WVP_RULE_TEXT_MAX) {
-        qDebug() << "setRuleText" << "text too long" << length;
-        return WVP_RESULT_FAILED;
-    }
-    uint8_t request[WVP_REQUEST_BUFFER] = {code, rule};
-    std::memcpy(request + 2, text, length);
-    return link.wvpSet(request, uint16_t(length + 2));
-}
-
+// Texts: the caller reads them NUL-terminated; a text whose payload length would not fit
+// its length byte is refused.
 int qwvp::wvp_get_rule_sms_text(uint8_t rule, char *buffer, uint16_t size)
 {
-    return getRuleText(*this, WVP_CMD_RULE_SMS_TEXT, rule, buffer, size);
+    return wvpGetText(*this, {WVP_CMD_RULE_SMS_TEXT, rule}, buffer, size);
 }
 
 int qwvp::wvp_set_rule_sms_text(uint8_t rule, const char *text)
 {
-    return setRuleText(*this, WVP_CMD_RULE_SMS_TEXT, rule, text);
+    return wvpSetText(*this, {WVP_CMD_RULE_SMS_TEXT, rule}, text);
 }
 
 int qwvp::wvp_get_rule_status_text(uint8_t rule, char *buffer, uint16_t size)
 {
-    return getRuleText(*this, WVP_CMD_RULE_STATUS_TEXT, rule, buffer, size);
+    return wvpGetText(*this, {WVP_CMD_RULE_STATUS_TEXT, rule}, buffer, size);
 }
 
 int qwvp::wvp_set_rule_status_text(uint8_t rule, const char *text)
 {
-    return setRuleText(*this, WVP_CMD_RULE_STATUS_TEXT, rule, text);
+    return wvpSetText(*this, {WVP_CMD_RULE_STATUS_TEXT, rule}, text);
 }

@@ -1,6 +1,8 @@
 #ifndef WVPRULES_H
 #define WVPRULES_H
 
+#include "wvpidentity.h"
+
 #include <cstdint>
 
 // Sub-commands of the controller's if-then rules. Rules are numbered 1 to 8 on the wire;
@@ -15,9 +17,6 @@ enum WvpRuleCommand : uint8_t {
     WVP_CMD_RULE_ANALOG_CONDITION = 0x2c,
     WVP_CMD_RULE_MODBUS_CONDITION = 0x31
 };
-
-// A rule text travels with the code and the rule number; the payload length is one byte.
-enum { WVP_RULE_TEXT_MAX = 255 - 2 };
 
 struct WvpRuleHeader
 {
@@ -62,6 +61,14 @@ struct WvpRuleModbusCondition
     uint32_t setLockTime = 0;
     float aboveValue = 0;
     float belowValue = 0;
+};
+
+// The time condition: minute and hour hold the time of day, dayOfWeek the day setting;
+// second is 0 and the date fields are not used.
+struct WvpRuleTime
+{
+    uint8_t enable = 0;
+    WvpDateTime time;
 };
 
 #endif // WVPRULES_H

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "LeBytes.h"
+#include "NfcImageFixture.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
 #include "TempAppDir.h"
@@ -67,6 +68,7 @@ private slots:
     void passwordNeverLogged();
     void oversizedAnswers_data();
     void oversizedAnswers();
+    void loopbackReadsTheImage();
 
 private:
     QScopedPointer<TempAppDir> appDir;
@@ -612,6 +614,27 @@ void IdentityCommandsTest::oversizedAnswers()
     QCOMPARE(call(*link, out.data()), 0);
     QVERIFY(out.intact());
     QVERIFY(width == 0 || out.field().contains('Z'));
+}
+
+void IdentityCommandsTest::loopbackReadsTheImage()
+{
+    // On an NFC link the same operations are answered from the sensor's image, nothing on the line.
+    NfcImageFixture fixture;
+    fixture.putImage(0, "ZV61");
+    fixture.putLive(32, LeBytes().u32(1718870400).data());
+    NFC_DEVICE_IMAGE image;
+    std::memcpy(image.bytes, fixture.bytes.constData(), sizeof image.bytes);
+    qwvp nfcLink;
+    nfcLink.setMode(WVP_MODE_LOOPBACK);
+    nfcLink.nfcAttachImageBuffer(&image);
+    char name[WVP_PRODUCT_NAME_FIELD] = {};
+    QCOMPARE(nfcLink.wvp_get_product_name(name), 0);
+    QCOMPARE(QByteArray(name), QByteArray("ZV61"));
+    QCOMPARE(nfcLink.productNameRaw, QString("ZV61"));
+    uint32_t seconds = 0;
+    QCOMPARE(nfcLink.wvp_get_device_seconds(&seconds), 0);
+    QCOMPARE(seconds, uint32_t(1718870400));
+    QCOMPARE(device->frameCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(IdentityCommandsTest)
