@@ -222,7 +222,7 @@ public:
 
 private:
     class BusyGuard;
-    // A blocking pause: nothing else runs in the worker thread meanwhile.
+    // A blocking pause, scaled as waitMs is: nothing else runs in the worker thread meanwhile.
     void blockMs(int ms);
     void sendImageBySerial(const uint8_t *image, uint32_t size, uint32_t dataStart, uint32_t headerOffset,
                            uint32_t hwverAt, int imagever);
