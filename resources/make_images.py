@@ -190,20 +190,23 @@ def main():
     render('18.png', 40, 40, [(union(ring(20, 20, 15, 2.6), segment(20, 28, 20, 13, 3),
                                      arrow_head(20, 9.5, 90, 8)), WHITE)])
 
-    # Logo: a ring with a tail, the letter of the maker, on the slate ground.
-    render('QuillmarkLogo.png', 150, 150, [(union(ring(70, 70, 38, 11), segment(88, 88, 118, 118, 11)), WHITE),
-                                           (circle(70, 70, 13), ACTION)])
+    # Logo: a quill-like Q, the maker's letter. The button is 80 pixels high and
+    # shows the middle band of the 150 x 150 picture, so the mark stays in it.
+    render('QuillmarkLogo.png', 150, 150, [(union(ring(72, 73, 24, 7), segment(84, 85, 102, 103, 7)), WHITE),
+                                           (circle(72, 73, 9), ACTION)])
 
     # Serial page: the connector on the big button and the picture of the reconnect panel.
     render('SerialSetting.png', 64, 64, [(union(subtract(box(32, 26, 20, 11, 4), box(32, 26, 16.5, 7.5, 2)),
                                                 *[circle(x, 26, 2.4) for x in (22, 32, 42)],
                                                 segment(32, 37, 32, 50, 4), segment(22, 50, 42, 50, 4)), BLUE)])
-    cable = union(segment(190, 128, 250, 128, 8), arc(275, 128, 25, 180, 360, 8), segment(300, 128, 322, 128, 8))
-    render('27.png', 512, 256, [(box(130, 128, 70, 50, 10), BLUE), (box(130, 128, 60, 40, 6), WHITE),
-                                (union(*[circle(x, 128, 8) for x in (100, 130, 160)]), BLUE),
-                                (cable, ACTION), (box(362, 128, 40, 34, 8), BLUE),
-                                (union(box(362, 128, 30, 24, 4)), WHITE),
-                                (union(segment(348, 128, 356, 136, 5), segment(356, 136, 376, 116, 5)), GREEN)])
+    # The reconnect panel's button is 231 x 71 and shows the middle of this
+    # 512 x 256 picture, so the drawing keeps to that band.
+    cable = union(segment(214, 128, 246, 128, 5), arc(262, 128, 16, 180, 360, 5), segment(278, 128, 300, 128, 5))
+    render('27.png', 512, 256, [(box(184, 128, 32, 26, 6), BLUE), (box(184, 128, 26, 20, 3), WHITE),
+                                (union(*[circle(x, 128, 4.5) for x in (171, 184, 197)]), BLUE),
+                                (cable, ACTION), (box(326, 128, 26, 24, 6), BLUE),
+                                (box(326, 128, 20, 18, 3), WHITE),
+                                (union(segment(316, 128, 323, 135, 4), segment(323, 135, 337, 120, 4)), GREEN)])
 
     # Tool-button pictures picked by the style sheet.
     render('tip.png', 16, 16, [(circle(8, 8, 7.5), ACTION), (question(8, 8, 11, 1.7), WHITE)])
