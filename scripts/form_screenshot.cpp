@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "MainFormSetup.h"
 
 #include "ui_zelktool.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
 
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     FormTexts texts(&ui);
     // As the window shell shows it: fixed and frameless.
     window.setWindowFlags(Qt::FramelessWindowHint);

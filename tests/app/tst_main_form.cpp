@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "FormTexts.h"
+#include "MainFormSetup.h"
 #include "ui_zelktool.h"
 
 namespace {
@@ -123,7 +124,7 @@ void TestMainForm::objectName()
 {
     QMainWindow unnamed;
     Ui_zelkTool ui;
-    ui.setupUi(&unnamed);
+    setupMainForm(&ui, &unnamed);
     QCOMPARE(unnamed.objectName(), QString("zelkTool"));
     QCOMPARE(unnamed.size(), QSize(1222, 777));
     QCOMPARE(unnamed.windowTitle(), QString("zelkTool"));
@@ -131,7 +132,7 @@ void TestMainForm::objectName()
     QMainWindow named;
     named.setObjectName("mine");
     Ui_zelkTool ui2;
-    ui2.setupUi(&named);
+    setupMainForm(&ui2, &named);
     QCOMPARE(named.objectName(), QString("mine"));
 }
 
@@ -139,7 +140,7 @@ void TestMainForm::defaultIndicesAndPages()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
 
     // Page code switches pages by these indices.
     const QStringList pages = {"serial_page", "status_page", "page_2", "page_10", "page_13",
@@ -181,7 +182,7 @@ void TestMainForm::noWindowSlotRunsDuringSetup()
 {
     SpyWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     QVERIFY2(window.calls.isEmpty(), qPrintable(window.calls.keys().join(',')));
 
     // ...yet they are connected once the form is built.
@@ -199,7 +200,7 @@ void TestMainForm::sideMenuIconOpensThroughItsSlot()
 {
     SpyWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -231,7 +232,7 @@ void TestMainForm::links()
     QFETCH(QString, target);
     SpyWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     ui.stackedWidget->setCurrentWidget(window.findChild<QWidget *>(page));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -249,7 +250,7 @@ void TestMainForm::linkedButtonsFollowDisabledTarget()
 {
     SpyWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     ui.nfcReadStatus_btn->setEnabled(false);
     ui.reset_btn->setEnabled(false);
     QSignalSpy reads(ui.nfcReadStatus_btn, &QAbstractButton::clicked);
@@ -267,7 +268,7 @@ void TestMainForm::minimiseAndLogo()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!ui.logo_btn->isEnabled());
@@ -351,7 +352,7 @@ void TestMainForm::namesAndClasses()
     QFETCH(QString, parentName);
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     const QList<QWidget *> found = window.findChildren<QWidget *>(name);
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString(found.first()->metaObject()->className()), className);
@@ -363,7 +364,7 @@ void TestMainForm::statusList()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
 
     // 49 rows in their order, then the spacer that keeps them at the top.
     QVBoxLayout *list = ui.verticalLayout_7;
@@ -456,7 +457,7 @@ void TestMainForm::texts()
     QFETCH(QString, text);
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     QObject *o = window.findChild<QObject *>(name);
     QVERIFY(o);
     QCOMPARE(o->property("text").toString(), text);
@@ -466,7 +467,7 @@ void TestMainForm::actionButtonsCarryTheProperty()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     // Every push button of the pages is an action button, except the two
     // picture buttons of the serial page; the chrome's buttons are not.
     for (QPushButton *b : ui.stackedWidget->findChildren<QPushButton *>()) {
@@ -488,7 +489,7 @@ void TestMainForm::styleSheetNamesExist()
     const QString sheet = QString::fromUtf8(qss.readAll());
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     QRegularExpression selector("\\b(Q[A-Za-z]+)#([A-Za-z0-9_]+)");
     QStringList required = {"stackedWidget", "loraStatus_scrollArea", "loraStatusWidgetContents",
                             "joinStatus_label", "nfcDevStatus_label", "co2_label", "tvoc_label",
@@ -518,7 +519,7 @@ void TestMainForm::styleSheetLooks()
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     ui.stackedWidget->setCurrentWidget(ui.status_page);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -555,7 +556,7 @@ void TestMainForm::passRestoresFormValues()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     FormTexts texts(&ui);
 
     // Page code writes into the form...
@@ -589,7 +590,7 @@ void TestMainForm::passTwiceEqualsOnce()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     FormTexts texts(&ui);
     const QStringList built = formState(&window);
     texts.retranslate(&window);
@@ -605,7 +606,7 @@ void TestMainForm::passRefillsComboLists()
     // addItem/setItemText, then changed by page code.
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     auto *combo = new QComboBox(ui.page_5);
     combo->addItems({"Coil", "Discrete", "", "Input Register(INT16)"});
     auto *pageFilled = new QComboBox(ui.page_5);   // no form list: left to page code
@@ -639,7 +640,7 @@ void TestMainForm::languageSwitch()
 {
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     auto *combo = new QComboBox(ui.page_5);
     combo->addItems({"Coil", "Discrete"});
     FormTexts texts(&ui);
@@ -781,7 +782,7 @@ void TestMainForm::comboLists()
     QFETCH(int, current);
     QMainWindow window;
     Ui_zelkTool ui;
-    ui.setupUi(&window);
+    setupMainForm(&ui, &window);
     FormTexts texts(&ui);
     int checked = 0;
     for (int pass = 0; pass < 2; ++pass) {
