@@ -105,6 +105,7 @@ private slots:
     void minimiseAndLogo();
     void namesAndClasses_data();
     void namesAndClasses();
+    void serialPageStacking();
     void statusList();
     void texts_data();
     void texts();
@@ -358,6 +359,29 @@ void TestMainForm::namesAndClasses()
     QCOMPARE(QString(found.first()->metaObject()->className()), className);
     QVERIFY(found.first()->parentWidget());
     QCOMPARE(found.first()->parentWidget()->objectName(), parentName);
+}
+
+void TestMainForm::serialPageStacking()
+{
+    QMainWindow window;
+    Ui_zelkTool ui;
+    setupMainForm(&ui, &window);
+    QWidget *page = ui.serial_page;
+    // Both start visible; the window shows one of them at a time.
+    QVERIFY(!ui.serialInfobtn->isHidden());
+    QVERIFY(!ui.reconnect_frame->isHidden());
+
+    // The picture of the reconnect panel lies exactly under the big button.
+    QCOMPARE(QRect(ui.serialInfobtn2->mapTo(page, QPoint(0, 0)), ui.serialInfobtn2->size()),
+             ui.serialInfobtn->geometry());
+    const QPoint buttonCentre = ui.serialInfobtn->geometry().center();
+    QCOMPARE(page->childAt(buttonCentre), ui.serialInfobtn);
+    // The status line is on top of the panel, and the Connect button below it stays reachable.
+    QCOMPARE(page->childAt(QPoint(490, 355)), ui.serialStatus_label);
+    const QPoint connect = ui.reconnectSerial_btn->mapTo(page, ui.reconnectSerial_btn->rect().center());
+    QCOMPARE(page->childAt(connect), ui.reconnectSerial_btn);
+    QVERIFY(ui.serialStatus_label->geometry().bottom() < ui.reconnectSerial_btn->mapTo(page, QPoint(0, 0)).y());
+    QCOMPARE(ui.serialStatus_label->alignment(), Qt::AlignCenter);
 }
 
 void TestMainForm::statusList()
