@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -573,6 +574,26 @@ void TestMainForm::styleSheetLooks()
     const QColor off = mark.grab().toImage().pixelColor(10, 3);
     QVERIFY2(on.green() > on.red() && off.red() > off.green(),
              qPrintable(on.name() + " " + off.name()));
+    QToolButton help;
+    help.setProperty("tipType", "questionMark");
+    help.resize(20, 20);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const QColor tip = help.grab().toImage().pixelColor(10, 2);
+    QVERIFY2(tip.blue() > tip.red() + 60, qPrintable(tip.name()));
+
+    // Line edits: grey ground while disabled, blue border while focused.
+    QLineEdit edit;
+    edit.resize(120, 30);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.activateWindow();
+    edit.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QTRY_VERIFY(edit.hasFocus());
+    QCOMPARE(edit.grab().toImage().pixelColor(0, 15), QColor(94, 154, 234));
+    edit.setEnabled(false);
+    QCOMPARE(edit.grab().toImage().pixelColor(60, 15), QColor(240, 240, 240));
     qApp->setStyleSheet(QString());
 }
 
