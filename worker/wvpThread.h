@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <cstdint>
 
 #include "RecordTypes.h"
@@ -119,10 +120,67 @@ public slots:
     // Connected to the worker thread's started(): creates the link object in that thread.
     void threadStart();
     void connectToDevice(SerialInfo s);
+    // The request dispatcher: every window request enters here (see AccessType.h).
+    void getInfo(int type, QVariantList commamdList);
     // Called from inside the image transfer with the bytes sent so far.
     void getImageProgress(uint32_t pktsize);
 
 private:
+    // Request dispatcher: entry and the requests that need nothing beyond it.
+    int reloginBeforeRequest();
+    void requestLogin();
+    void requestReboot();
+    // Failure answer of a request type this build does not carry out.
+    void refuseUnsupportedRequest(int type);
+
+    // Request dispatcher: status, clock, upgrade, reset, power, output switch, NFC image write.
+    void requestReadStatus(const QVariantMap &map);
+    void requestSyncTime(const QVariantMap &map);
+    void requestUpgrade(const QVariantMap &map);
+    void requestFactoryReset(const QVariantMap &map);
+    void requestPower(const QVariantMap &map);
+    void requestSwitchOutput(const QVariantMap &map);
+    void requestNfcWriteImage(const QVariantMap &map);
+
+    // Request dispatcher: application page and certificates.
+    void requestWriteApplication(const QVariantMap &map);
+    void requestReadApplication(const QVariantMap &map);
+    void requestCertificate(const QVariantMap &map);
+
+    // Request dispatcher: Modbus channel table.
+    void requestWriteModbusChannels(const QVariantMap &map);
+    void requestReadModbusChannels(const QVariantMap &map);
+    void requestFetchModbusChannel(const QVariantMap &map);
+
+    // Request dispatcher: general page.
+    void requestWriteGeneral(const QVariantMap &map);
+    void requestReadGeneral(const QVariantMap &map);
+    void requestGpioCounter(const QVariantMap &map);
+    void requestReadServerStatus(const QVariantMap &map);
+
+    // Request dispatcher: Modbus-family general page.
+    void requestWriteModbusGeneral(const QVariantMap &map);
+    void requestReadModbusGeneral(const QVariantMap &map);
+    void requestReadRs232Status(const QVariantMap &map);
+
+    // Request dispatcher: if-then commands.
+    void requestWriteCommands(const QVariantMap &map);
+    void requestReadCommands(const QVariantMap &map);
+
+    // Request dispatcher: LoRaWAN settings.
+    void requestWriteLorawan(const QVariantMap &map);
+    void requestReadLorawan(const QVariantMap &map);
+
+    // Request dispatcher: sensor device settings.
+    void requestReadDeviceSetting(const QVariantMap &map);
+    void requestWriteDeviceSetting(const QVariantMap &map);
+    void requestCalibrationMode(const QVariantMap &map);
+
+    // Request dispatcher: Z9 pages.
+    void requestZ9Action(const QVariantMap &map);
+    void requestReadZ9(const QVariantMap &map);
+    void requestWriteZ9(const QVariantMap &map);
+
     double waitScale = 1.0;
 };
 
