@@ -69,6 +69,25 @@ public:
     // ---- LoRaWAN parameter sub-command
 
     // ---- Serial firmware image transfer
+    int wvp_send_image_begin();
+    // productid: 8 readable bytes; hwver, swver: 4 bytes; pn: 32 bytes, read only when imagever != 0.
+    int wvp_upgrade_check(uint32_t crc32, const uint8_t *productid, const uint8_t *hwver, const uint8_t *swver,
+                          const uint8_t *pn, int imagever);
+    // 0 when every chunk went out, 1 when three liveness checks in a row failed.
+    int wvp_send_upgrade_image(const uint8_t *data, uint32_t datasize);
+    int wvp_send_image_end();
+    // Model rules of the transfer, tested on the name and versions the device reported.
+    static int wvpImageProductIdLength(const QString &productName, const QString &hardwareVersion);
+    static int wvpImageChunkSize(const QString &productName, const QString &softwareVersion);
+    // config.ini SerialPortInfo/upgradeWait, read anew on each call: 400 ms when absent, 0 or not a number.
+    static int wvpUpgradeWaitMs();
+    // Checks a plain image before any frame goes out: the whole header must be in the image, and
+    // the u32 at headerOffset must be the CRC-32 of the data from dataStart on.
+    enum WvpImageCheck { WVP_IMAGE_OK = 0, WVP_IMAGE_TOO_SHORT = 1, WVP_IMAGE_CRC_MISMATCH = 2 };
+    static int wvpCheckImage(const uint8_t *image, uint32_t imageSize, uint32_t headerOffset, uint32_t dataStart);
+    // Test seam: the pause after each chunk in ms instead of upgradeWait; negative restores the setting.
+    void setImageChunkPauseMs(int ms) { imageChunkPauseMs = ms; }
+    int imageChunkPauseMs = -1;
 
     // ---- PN532 reader link
 
