@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,46 @@ public:
         if (qstrcmp(context, "DeviceSettingModel") != 0 || qstrcmp(source, "questionMark") == 0)
             return QString();
         return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+    }
+};
+
+// Serves a .ts catalogue's context "DeviceSettingModel" and notes every text
+// the pass looked up that the catalogue lacks.
+class CatalogueTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+    mutable QStringList missing;
+
+    bool read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") && context == QLatin1String("DeviceSettingModel"))
+                texts.insert(source, xml.readElementText());
+        }
+        return !xml.hasError();
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "DeviceSettingModel") != 0)
+            return QString();
+        const QString key = QString::fromUtf8(source);
+        if (!texts.contains(key))
+            missing << key;
+        return texts.value(key);
     }
 };
 
@@ -70,6 +111,7 @@ private slots:
     void comboListsSurviveRepeatedPasses();
     void passResetsWhatItOwnsOnly();
     void passLooksUpInFormContext();
+    void chineseCatalogueCoversTheForm();
     void tabFollowsCreationOrder_data();
     void tabFollowsCreationOrder();
 
@@ -552,6 +594,24 @@ void tst_DeviceSettingForm::passLooksUpInFormContext()
     QCOMPARE(form->label_424->text(), QStringLiteral("Basic Settings"));
     QCOMPARE(itemsOf(form->pressureUnit_cbx), QStringList({"kPa", "Bar", "MPa"}));
     QCOMPARE(form->tabWidget->tabText(0), QStringLiteral("Basic"));
+}
+
+void tst_DeviceSettingForm::chineseCatalogueCoversTheForm()
+{
+    CatalogueTranslator catalogue;
+    QVERIFY(catalogue.read(QStringLiteral(RENDIVO_TEST_DATA "/../../resources/translations/zh_CN_devicesetting.ts")));
+    QCoreApplication::installTranslator(&catalogue);
+    form->retranslate();
+    QCoreApplication::removeTranslator(&catalogue);
+
+    QCOMPARE(catalogue.missing, QStringList());
+    QCOMPARE(form->label_424->text(), QStringLiteral("\u57fa\u672c\u8bbe\u7f6e"));
+    QCOMPARE(form->pressureUnit_cbx->count(), 3);
+    // The style sheet matches the untranslated value.
+    for (QToolButton *help : form->deviceSetting_scrollAreaWidget->findChildren<QToolButton *>())
+        QCOMPARE(help->property("tipType"), QVariant(QStringLiteral("questionMark")));
+    for (auto it = catalogue.texts.cbegin(); it != catalogue.texts.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
 }
 
 void tst_DeviceSettingForm::tabFollowsCreationOrder_data()
