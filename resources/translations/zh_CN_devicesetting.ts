@@ -145,8 +145,7 @@ Switch</source>
         <message>
             <source>Device Return to Power
 Supply State</source>
-            <translation>设备恢复供电
-后的状态</translation>
+            <translation>设备恢复供电后的状态</translation>
         </message>
         <message>
             <source>Return to previous working state</source>
