@@ -387,9 +387,10 @@ void tst_DeviceSettingForm::hidingDataFrames()
     QVERIFY(form->thresholdSettingPAR_cb->isVisible());
 
     form->thresholdSettingTempData_frame->hide();
-    for (QWidget *w : {static_cast<QWidget *>(form->thresholdTempGrater_lineedit), static_cast<QWidget *>(form->thresholdTempLess_lineedit),
-                       static_cast<QWidget *>(form->thresholdTempCollectInterval_lineedit), static_cast<QWidget *>(form->thresholdTempContinueTime_lineedit),
-                       static_cast<QWidget *>(form->thresholdTempLockTime_lineedit), static_cast<QWidget *>(form->adcTip_26)})
+    const QList<QWidget *> tempRows = {form->thresholdTempGrater_lineedit, form->thresholdTempLess_lineedit,
+                                       form->thresholdTempCollectInterval_lineedit, form->thresholdTempContinueTime_lineedit,
+                                       form->thresholdTempLockTime_lineedit, form->adcTip_26};
+    for (QWidget *w : tempRows)
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(form->thresholdSettingTemp_cb->isVisible());
 
