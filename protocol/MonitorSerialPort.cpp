@@ -21,6 +21,11 @@ void MonitorSerialPort::monitorSerialStart()
     checkTimer = new QTimer;
     qDebug() << "monitorSerialStart" << "port monitor started" << QThread::currentThreadId();
     connect(checkTimer, &QTimer::timeout, this, &MonitorSerialPort::onCheckSerialExistSlot);
+    // The timer belongs to this thread: it must go before the thread ends.
+    connect(QThread::currentThread(), &QThread::finished, this, [this] {
+        delete checkTimer;
+        checkTimer = nullptr;
+    }, Qt::DirectConnection);
     checkTimer->start(checkIntervalMs);
 }
 

@@ -62,6 +62,7 @@ bool qwvp::initSerialPort(const SerialInfo &info)
     if (serialPort->isOpen())
         serialPort->close();
     rxBuffer.clear();
+    deviceLoggedIn = false;
     if (!serialPort->open(QIODevice::ReadWrite)) {
         qDebug() << "initSerialPort" << serialPort->errorString() << int(serialPort->error());
         return false;
@@ -137,6 +138,8 @@ void qwvp::close_serialport()
 {
     if (serialPort->isOpen())
         serialPort->close();
+    // A peer's device-side login ends with the link.
+    deviceLoggedIn = false;
     qDebug() << "close_serialport" << serialPort->isOpen();
 }
 

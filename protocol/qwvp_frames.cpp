@@ -60,8 +60,10 @@ void qwvp::wvpReadAnswer()
     const QByteArray block = serialPort->readAll();
     if (block.isEmpty())
         return;
+    // A login request from the line carries a password as well.
+    const bool redact = pendingSensitive || block.contains(QByteArray("\x7e\x01", 2));
     qDebug().noquote() << "Read" << wvpFrameDump(reinterpret_cast<const uint8_t *>(block.constData()),
-                                                 uint16_t(qMin(block.size(), 0xFFFF)), pendingSensitive);
+                                                 uint16_t(qMin(block.size(), 0xFFFF)), redact);
     feedReceivedBytes(block);
 }
 

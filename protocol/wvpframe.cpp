@@ -1,5 +1,9 @@
 #include "wvpframe.h"
 
+#include "wvpcellular.h"
+#include "wvpidentity.h"
+#include "wvplora.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -69,6 +73,17 @@ QString wvpBytesToHexString(const uint8_t *bytes, uint16_t count)
 static bool isSensitiveSubCommand(uint8_t code)
 {
     switch (code) {
+    case WVP_CMD_PASSWORD:
+    case WVP_CMD_PIN_CODE:
+    case WVP_CMD_CA_CERT:
+    case WVP_CMD_CLIENT_CERT:
+    case WVP_CMD_CLIENT_KEY:
+    case WVP_CMD_APN:            // APN password
+    case WVP_CMD_MQTT_CONFIG:    // MQTT password
+    case WVP_CMD_ALIYUN_CONFIG:  // device secret
+    case WVP_CMD_ONENET_CONFIG:  // OneNET key
+    case WVP_CMD_LORA_PARAM:     // the LoRaWAN area holds the session and application keys
+        return true;
     default:
         return false;
     }

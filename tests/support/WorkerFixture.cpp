@@ -1,0 +1,59 @@
+#include "WorkerFixture.h"
+
+#include "RecordTypes.h"
+#include "qwvp.h"
+#include "wvpThread.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+WorkerFixture::WorkerFixture()
+    : w(new wvpThread)
+{
+    registerRecordTypes();
+    w->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, w, &wvpThread::threadStart);
+    thread.start();
+    run([] {}); // threadStart has run before this returns
+}
+
+WorkerFixture::~WorkerFixture()
+{
+    // The link object and its port are torn down in the thread they belong to.
+    run([this] {
+        delete w->session;
+        w->session = nullptr;
+    });
+    thread.quit();
+    thread.wait();
+    delete w;
+}
+
+void WorkerFixture::run(const std::function<void()> &f)
+{
+    QMetaObject::invokeMethod(w, f, Qt::BlockingQueuedConnection);
+}
+
+void WorkerFixture::shortenWaits()
+{
+    run([this] {
+        w->session->readTimeout = 300;
+        w->session->setAnswerGraceMs(200);
+        w->setWaitScale(0.01);
+    });
+}
+
+int WorkerFixture::connectSerial(const QString &port, const QByteArray &password)
+{
+    SerialInfo info;
+    info.portName = port;
+    info.password = QString::fromLatin1(password);
+    int login = -1;
+    QObject context;
+    QObject::connect(w, &wvpThread::retConnect, &context, [&login](int ret, int ok) {
+        if (ret == CONNECT_STAGE_LOGIN)
+            login = ok;
+    }, Qt::DirectConnection);
+    run([this, info] { w->connectToDevice(info); });
+    return login;
+}

@@ -1,0 +1,32 @@
+#ifndef WORKERFIXTURE_H
+#define WORKERFIXTURE_H
+
+#include <QThread>
+#include <functional>
+
+#include "SerialInfo.h"
+
+class wvpThread;
+
+// A worker in a thread of its own, as the window sets it up: the thread's started() runs
+// threadStart, so the link object lives in the worker thread.
+class WorkerFixture
+{
+public:
+    WorkerFixture();
+    ~WorkerFixture();
+
+    wvpThread *worker() const { return w; }
+    // Runs f in the worker thread and returns when it is done.
+    void run(const std::function<void()> &f);
+    // Short serial waits (a silent device is given up after 300 + 200 ms) and pauses at 1 %.
+    void shortenWaits();
+    // Opens the port and logs in (serial) as connectToDevice does; returns the login result.
+    int connectSerial(const QString &port, const QByteArray &password = "123456");
+
+private:
+    QThread thread;
+    wvpThread *w;
+};
+
+#endif // WORKERFIXTURE_H

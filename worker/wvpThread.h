@@ -1,0 +1,187 @@
+#ifndef WVPTHREAD_H
+#define WVPTHREAD_H
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <cstdint>
+
+#include "RecordTypes.h"
+
+class qwvp;
+
+// Stages reported by retConnect(ret, ok); ok is the stage's result, 0 for success.
+enum ConnectStage {
+    CONNECT_STAGE_PORT_OPEN = 0,
+    CONNECT_STAGE_LOGIN = 1,
+    CONNECT_STAGE_NFC_READER = 2,
+    CONNECT_STAGE_NFC_TAG = 3,
+    CONNECT_STAGE_NFC_IMAGE = 4,
+    CONNECT_STAGE_NFC_POWER = 5
+};
+
+// Error types of commandError(count, type, desc); the window shows each with its own text.
+enum CommandErrorType {
+    CMD_ERROR_SET_COMMAND = 0,
+    CMD_ERROR_READ_COMMANDS = 1,
+    CMD_ERROR_DEVICE_CONNECT = 2,
+    CMD_ERROR_DISCONNECTED = 3,
+    CMD_ERROR_SET_ITEM = 4,
+    CMD_ERROR_PASSWORD = 5,
+    CMD_ERROR_READ_ITEM = 6,
+    CMD_ERROR_SET_APPLICATION = 7,
+    CMD_ERROR_READ_APPLICATION = 8,
+    CMD_ERROR_SET_CHANNEL = 9,
+    CMD_ERROR_READ_CHANNEL = 10,
+    CMD_ERROR_READ_STATUS = 11,
+    CMD_ERROR_CERTIFICATE = 12,
+    CMD_ERROR_READ_FAILED = 13,
+    CMD_ERROR_NFC_RESULT = 14,
+    CMD_ERROR_TIME_SYNC = 15
+};
+
+// The worker: lives in a thread of its own, owns the serial link object and runs every
+// device operation there. The window reaches it only by queued signals.
+class wvpThread : public QObject
+{
+    Q_OBJECT
+public:
+    wvpThread();
+    ~wvpThread() override;
+
+    // Pauses for ms milliseconds while the worker thread keeps handling its events, so a
+    // queued request may run to its end inside the pause.
+    void waitMs(int ms);
+    // Test seam: every pause of waitMs is multiplied by scale (default 1.0).
+    void setWaitScale(double scale) { waitScale = scale; }
+
+    // Sets the six capability flags from the hexadecimal capability field of a part number;
+    // on return mask holds the 16-character bit string.
+    void setSupportModel(QString &mask);
+
+    // The status read over the serial link: fills gdi and emits getDevStatus, or emits
+    // commandError(-1, CMD_ERROR_READ_STATUS) when a GET that must answer does not.
+    void getStatusPageData(GET_DEVICE_INFO gdi);
+
+    // The Channel tab of a LoRaWAN write. Fixed-frequency plans: the six mask words cm1 to
+    // cm6 in two SETs; always true. Eight-channel plans: the mask and channel table in one
+    // SET; returns its result.
+    bool buildChannelEnableList(QVariantList list);
+    int buildChannelMask(QVariantList list);
+
+    qwvp *session = nullptr;
+    uint32_t imageSize = 0;
+    QMutex progressMutex;
+    QString productName;
+    QString password;
+    QString pnPrefix;
+    bool hasAnalogInputs = false;
+    bool isLoraDevice = false;
+    bool isDu4Series = false;
+    int ioCount = 0;
+    bool editionFlag = false;
+    bool isNfcLink = false;
+    bool supportUssd = false;
+    bool supportSms = false;
+    bool supportData = false;
+    bool supportCvussd = false;
+    bool supportCvaws = false;
+    bool supportAws = false;
+    bool hasSerialPower = false;
+    QString swVersionText;
+    QString hwVersionText;
+    int applicationMode = 0;
+    int configVersion = 0;
+    int linkType = 0;
+
+signals:
+    void retConnect(int ret, int ok);
+    void getDevStatus(GET_DEVICE_INFO gdi);
+    void getLoraStatus(GET_LORA_STATUS_INFO gdi);
+    void getGengeralStatus(GET_GENGERAL_INFO gdi);
+    void getLoraGengeralStatus(GET_LORA_GENGERAL_INFO gdi);
+    void getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO gdi);
+    void getMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi);
+    void getApplicationStatus(GET_APPLICATION_INFO gdi);
+    void getZ9GengeralStatus(GET_Z9_GENGERAL_INFO gdi);
+    void getDeviceSettingStatus(GET_DEVICE_SETTING_INFO gdi);
+    void enablePollingSerial(bool isEnable);
+    void closeSerial();
+    void reopenSerial();
+    void getDevCommand(QVariantList list);
+    void upgradeProgress(int progress);
+    void waitingVisible(bool visible);
+    void commandError(int count, int type, QString desc = QString());
+    void sendSmsTxt(QString txt);
+
+public slots:
+    // Connected to the worker thread's started(): creates the link object in that thread.
+    void threadStart();
+    void connectToDevice(SerialInfo s);
+    // The request dispatcher: every window request enters here (see AccessType.h).
+    void getInfo(int type, QVariantList commamdList);
+    // Called from inside the image transfer with the bytes sent so far.
+    void getImageProgress(uint32_t pktsize);
+
+private:
+    // Request dispatcher: entry and the requests that need nothing beyond it.
+    int reloginBeforeRequest();
+    void requestLogin();
+    void requestReboot();
+    // Failure answer of a request type this build does not carry out.
+    void refuseUnsupportedRequest(int type);
+
+    // Request dispatcher: status, clock, upgrade, reset, power, output switch, NFC image write.
+    void requestReadStatus(const QVariantMap &map);
+    void requestSyncTime(const QVariantMap &map);
+    void requestUpgrade(const QVariantMap &map);
+    void requestFactoryReset(const QVariantMap &map);
+    void requestPower(const QVariantMap &map);
+    void requestSwitchOutput(const QVariantMap &map);
+    void requestNfcWriteImage(const QVariantMap &map);
+
+    // Request dispatcher: application page and certificates.
+    void requestWriteApplication(const QVariantMap &map);
+    void requestReadApplication(const QVariantMap &map);
+    void requestCertificate(const QVariantMap &map);
+
+    // Request dispatcher: Modbus channel table.
+    void requestWriteModbusChannels(const QVariantMap &map);
+    void requestReadModbusChannels(const QVariantMap &map);
+    void requestFetchModbusChannel(const QVariantMap &map);
+
+    // Request dispatcher: general page.
+    void requestWriteGeneral(const QVariantMap &map);
+    void requestReadGeneral(const QVariantMap &map);
+    void requestGpioCounter(const QVariantMap &map);
+    void requestReadServerStatus(const QVariantMap &map);
+
+    // Request dispatcher: Modbus-family general page.
+    void requestWriteModbusGeneral(const QVariantMap &map);
+    void requestReadModbusGeneral(const QVariantMap &map);
+    void requestReadRs232Status(const QVariantMap &map);
+
+    // Request dispatcher: if-then commands.
+    void requestWriteCommands(const QVariantMap &map);
+    void requestReadCommands(const QVariantMap &map);
+
+    // Request dispatcher: LoRaWAN settings.
+    void requestWriteLorawan(const QVariantMap &map);
+    void requestReadLorawan(const QVariantMap &map);
+
+    // Request dispatcher: sensor device settings.
+    void requestReadDeviceSetting(const QVariantMap &map);
+    void requestWriteDeviceSetting(const QVariantMap &map);
+    void requestCalibrationMode(const QVariantMap &map);
+
+    // Request dispatcher: Z9 pages.
+    void requestZ9Action(const QVariantMap &map);
+    void requestReadZ9(const QVariantMap &map);
+    void requestWriteZ9(const QVariantMap &map);
+
+    double waitScale = 1.0;
+};
+
+#endif // WVPTHREAD_H
