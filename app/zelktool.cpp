@@ -7,6 +7,7 @@
 #include "Formatters.h"
 #include "Message.h"
 #include "SettingsFile.h"
+#include "wvpThread.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -55,8 +56,11 @@ zelkTool::zelkTool(QWidget *parent)
 
     appDirPath = AppDirectory::path();
 
-    // The worker's thread; started by the first connection, stopped by the destructor.
+    // The worker and its thread have no parent and live until the process ends; the thread is
+    // started by the first connection and stopped by the destructor.
     workerThread = new QThread;
+    worker = new wvpThread;
+    worker->moveToThread(workerThread);
 
     hideLanguageButton();
     loadSerialConfig();
