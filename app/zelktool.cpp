@@ -4,6 +4,7 @@
 
 #include "AppDirectory.h"
 #include "FormTexts.h"
+#include "MainFormSetup.h"
 #include "Formatters.h"
 #include "Message.h"
 #include "SettingsFile.h"
@@ -36,7 +37,7 @@ zelkTool::zelkTool(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_zelkTool)
 {
-    ui->setupUi(this);
+    setupMainForm(ui, this);
     formTexts = new FormTexts(ui);
     setFixedSize(1225, 740);
     setWindowFlags(Qt::FramelessWindowHint);
