@@ -186,6 +186,20 @@ private:
     void requestZ9Action(const QVariantMap &map);
     void requestReadZ9(const QVariantMap &map);
     void requestWriteZ9(const QVariantMap &map);
+    // Z9 pages: the sections of the settings write.
+    void writeZ9Basic(const QVariantMap &map);
+    void writeZ9Ai(const QVariantMap &map);
+    void writeZ9Gpio(const QVariantMap &map);
+    void writeZ9Serial(const QVariantMap &map);
+    // Restarts the device and logs in again when the serial type written differs from the
+    // one last read or written.
+    void restartOnSerialTypeChange(uint8_t serialType);
+public:
+    // Z9 pages: serial type last read or written (1 RS232, 0 RS485) and whether the last
+    // serial write changed it (the NFC image write then tells the device to restart).
+    uint8_t lastSerialType = 0;
+    bool serialTypeChanged = false;
+private:
 
     double waitScale = 1.0;
 
