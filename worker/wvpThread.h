@@ -163,15 +163,32 @@ private:
     void requestReadGeneral(const QVariantMap &map);
     void requestGpioCounter(const QVariantMap &map);
     void requestReadServerStatus(const QVariantMap &map);
+    // General page helpers. Each returns false after it has reported the failure.
+    bool writeGeneralCloudBlock(const QVariantMap &map);
+    bool changePassword(const QVariantMap &map);
+    bool reportSetFailure(int result, const QString &item);
+    bool reloginAfterModeChange();
 
     // Request dispatcher: Modbus-family general page.
     void requestWriteModbusGeneral(const QVariantMap &map);
     void requestReadModbusGeneral(const QVariantMap &map);
     void requestReadRs232Status(const QVariantMap &map);
+    // Modbus-family general page helpers.
+    bool readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r);
+    void writeModbusBasicTab(const QVariantMap &map);
+    bool writeModbusCloudBlock(const QVariantMap &map);
+    void writeModbusPort(int readIndex, const QVariantMap &map);
 
-    // Request dispatcher: if-then commands.
-    void requestWriteCommands(const QVariantMap &map);
+    // Request dispatcher: if-then commands. The write takes one slot map per rule.
+    void requestWriteCommands(const QVariantList &slotMaps);
     void requestReadCommands(const QVariantMap &map);
+    // If-then commands: one rule's sub-commands; each returns 0 or the failed SET's or GET's result.
+    int writeCommandRule(uint8_t rule, const QVariantMap &slot);
+    int writeCommandTrigger(uint8_t rule, const QVariantMap &trigger, struct WvpRuleHeader &header);
+    int writeCommandAction(uint8_t rule, const QVariantMap &action, struct WvpRuleHeader &header);
+    int readCommandTrigger(uint8_t rule, const struct WvpRuleHeader &header, QVariantMap &trigger);
+    int readCommandActions(uint8_t rule, const struct WvpRuleHeader &header, QVariantMap &command);
+    int readCommandAction(uint8_t rule, uint32_t actionBit, QVariantMap &action);
 
     // Request dispatcher: LoRaWAN settings.
     void requestWriteLorawan(const QVariantMap &map);
