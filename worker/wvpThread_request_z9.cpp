@@ -16,7 +16,7 @@ enum Z9Tab { Z9_TAB_BASIC = 0, Z9_TAB_SERIAL = 1, Z9_TAB_GPIO = 2, Z9_TAB_ANALOG
 
 enum { Z9_RS232_PORT_PARAM = 214, Z9_SERIAL_PORT = 1, Z9_SERIAL_RS232 = 1, Z9_SERIAL_RS485 = 0 };
 
-enum { Z9_ACTION_REPLY = 9999, Z9_READ_TYPE_REFRESH = 5 };
+enum { Z9_ACTION_REPLY = 9999, Z9_READ_TYPE_MODBUS_VALUES = 4, Z9_READ_TYPE_REFRESH = 5 };
 
 bool readsTab(const QVariant &readIndex, int tab)
 {
@@ -60,9 +60,57 @@ void readCounter(qwvp &link, uint8_t n, QString &count, QString &state)
 
 } // namespace
 
-void wvpThread::requestZ9Action(const QVariantMap &)
+void wvpThread::requestZ9Action(const QVariantMap &map)
 {
-    refuseUnsupportedRequest(ACCESS_Z9_ACTION);
+    emit waitingVisible(true);
+    const int readType = map.value("readType").toInt();
+    // The NFC forms and the Modbus channel values are not carried out by this build.
+    if (isNfcLink || readType == Z9_READ_TYPE_MODBUS_VALUES) {
+        refuseUnsupportedRequest(ACCESS_Z9_ACTION);
+        return;
+    }
+    qwvp &link = *session;
+    GET_Z9_GENGERAL_INFO info;
+    const int counterNum = map.value("counterNum").toInt();
+    const uint8_t counter = uint8_t(counterNum);
+    switch (readType) {
+    case 0:
+    case 1: {
+        uint8_t state = 0;
+        link.wvp_get_output_state(uint8_t(readType + 1), state);
+        (readType == 0 ? info.gpio1Status : info.gpio2Status) = QString::number(state);
+        break;
+    }
+    case 2:
+    case 3: {
+        float value = 0;
+        link.wvp_get_ai_value(uint8_t(readType - 1), value);
+        (readType == 2 ? info.ai1Value : info.ai2Value) = QString::asprintf("%.2f", double(value));
+        break;
+    }
+    case Z9_READ_TYPE_REFRESH:
+        readCounter(link, counter, info.gpio2Counter, info.gpio2CounterStart);
+        break;
+    case 6:
+        link.wvp_set_counter(counter, uint32_t(map.value("start").toInt()));
+        break;
+    case 7:
+        link.wvp_set_counter(counter, 0);
+        readCounter(link, counter, info.gpio2Counter, info.gpio2CounterStart);
+        break;
+    case 9:
+        link.wvp_set_output(1, byteOf(map, "gpio1Switch"), 0);
+        break;
+    case 10:
+        link.wvp_set_output(2, byteOf(map, "gpio2Switch"), 0);
+        break;
+    default:
+        break;
+    }
+    info.counterNum = counterNum;
+    info.replyMarker = Z9_ACTION_REPLY;
+    info.readType = readType;
+    emit getZ9GengeralStatus(info);
 }
 
 void wvpThread::requestReadZ9(const QVariantMap &map)

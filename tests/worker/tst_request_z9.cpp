@@ -21,6 +21,8 @@ private slots:
     void writeRs485ChannelTable();
     void serialTypeRestart_data();
     void serialTypeRestart();
+    void counterActions_data();
+    void counterActions();
 
 private:
     QScopedPointer<TempAppDir> appDir;
@@ -243,6 +245,49 @@ void RequestZ9Test::serialTypeRestart()
     });
     QCOMPARE(changed, wire.contains('R'));
     QCOMPARE(int(last), rs232 ? 1 : 0);
+}
+
+void RequestZ9Test::counterActions_data()
+{
+    QTest::addColumn<int>("readType");
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<QByteArray>("get");
+    QTest::addColumn<QString>("counter");
+    // Counter 2 answers: counting state 1, count 300.
+    QTest::newRow("stop") << 6 << QByteArray::fromHex("600201000000") << QByteArray() << QString();
+    QTest::newRow("clear") << 7 << QByteArray::fromHex("600200000000") << QByteArray::fromHex("6002") << "300";
+    QTest::newRow("refresh") << 5 << QByteArray() << QByteArray::fromHex("6002") << "300";
+}
+
+void RequestZ9Test::counterActions()
+{
+    QFETCH(int, readType);
+    QFETCH(QByteArray, set);
+    QFETCH(QByteArray, get);
+    QFETCH(QString, counter);
+    SimDevice device;
+    device.setGetAnswer(QByteArray::fromHex("6002"), QByteArray::fromHex("012c010000"));
+    WorkerFixture fixture;
+    prepare(fixture, device, "ZA732");
+    wvpThread *w = fixture.worker();
+    QList<GET_Z9_GENGERAL_INFO> replies;
+    std::mutex mutex;
+    QObject context;
+    QObject::connect(w, &wvpThread::getZ9GengeralStatus, &context, [&](GET_Z9_GENGERAL_INFO r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        replies << r;
+    }, Qt::DirectConnection);
+    const QVariantList request{QVariantMap{{"readType", readType}, {"counterNum", 2}, {"start", 1}}};
+    fixture.run([&] { w->getInfo(ACCESS_Z9_ACTION, request); });
+
+    QCOMPARE(payloads(device, "05"), set.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{set});
+    QCOMPARE(payloads(device, "04"), get.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{get});
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies.first().replyMarker, 9999);
+    QCOMPARE(replies.first().readType, readType);
+    QCOMPARE(replies.first().counterNum, 2);
+    QCOMPARE(replies.first().gpio2Counter, counter);
+    QCOMPARE(replies.first().gpio2CounterStart, counter.isEmpty() ? QString() : QString("1"));
 }
 
 QTEST_GUILESS_MAIN(RequestZ9Test)
