@@ -7,10 +7,10 @@
 #include "wvpcellular.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <iterator>
 #include <QDebug>
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
