@@ -1,11 +1,15 @@
+#include "LogHandler.h"
+#include "StyleSheet.h"
+#include "zelktool.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setFixedSize(1225, 740);
+    qInstallMessageHandler(messageHandler);
+    applyApplicationStyleSheet(app);
+    zelkTool window;
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "qwvp.h"
 #include "wvpidentity.h"
+#include "wvpio.h"
+#include "wvplora.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -147,7 +149,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
     switch (code) {
     case 0x02: // WVP_CMD_X02
         return image(148, 1);
-    case 0x03: { // WVP_CMD_UARTCFG
+    case WVP_CMD_UARTCFG: {
         const int port = indexArg();
         if (port < 0 || port > 2 || answerSize < uartValueLength)
             return 0;
@@ -158,7 +160,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         spansFromBlock(block, answer, uartServer2Spans, 2);
         return uartValueLength;
     }
-    case 0x06: // WVP_CMD_THRESHOLD_BLOCK
+    case WVP_CMD_THRESHOLD_BLOCK:
         return image(NFC_IMG_THRESHOLD_BLOCK, NFC_IMG_THRESHOLD_BLOCK_SIZE);
     case WVP_CMD_DEVICE_TIME:
         return fromLive(NFC_LIVE_DEVICE_TIME, 4);
@@ -169,11 +171,11 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         return image(943, 1);
     case WVP_CMD_RUN_STATUS: // the whole block, whatever part is asked for
         return fromLive(NFC_LIVE_RUN_STATUS, NFC_LIVE_RUN_STATUS_SIZE);
-    case 0x28: // WVP_CMD_REPORTING_INTERVAL
+    case WVP_CMD_REPORTING_INTERVAL:
         return image(450, 2);
-    case 0x29: // WVP_CMD_COLLECT_INTERVAL
+    case WVP_CMD_COLLECT_INTERVAL:
         return image(448, 2);
-    case 0x2f: { // WVP_CMD_MODBUS_CHANNEL
+    case WVP_CMD_MODBUS_CHANNEL: {
         const int channel = indexArg();
         if (channel < 1 || channel > modbusChannelCount)
             return 0;
@@ -185,10 +187,10 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         std::memcpy(answer + modbusChannelFixed, name.constData(), size_t(name.size()));
         return modbusChannelFixed + name.size();
     }
-    case 0x30: // WVP_CMD_MODBUS_CONFIG
+    case WVP_CMD_MODBUS_CONFIG:
         qDebug() << "read_device_params" << "modbus config" << 13 << "bytes of" << NFC_IMG_THRESHOLD_BLOCK_SIZE;
         return image(532, 13);
-    case 0x50: { // WVP_CMD_LORA_PARAM: index and length inside the LoRa section
+    case WVP_CMD_LORA_PARAM: { // index and length inside the LoRa section
         if (argLength < 2)
             return 0;
         const int index = arg[0];
@@ -219,43 +221,43 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return fromLive(NFC_LIVE_SENSOR_VALUES, 16);
     }
-    case 0x52: { // WVP_CMD_THRESHOLD_ALARM
+    case WVP_CMD_THRESHOLD_ALARM: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(384 + 14 * (n - 1), 14);
     }
-    case 0x53: { // WVP_CMD_GPIO_CONFIG
+    case WVP_CMD_GPIO_CONFIG: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(512 + 5 * (n - 1), 5);
     }
-    case 0x54: { // WVP_CMD_AI_TYPE
+    case WVP_CMD_AI_TYPE: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(528 + 2 * (n - 1), 2);
     }
-    case 0x55: // WVP_CMD_AI_POWER
+    case WVP_CMD_AI_POWER:
         return image(522, 5);
-    case 0x58: // WVP_CMD_OUTPUT_ENABLE
+    case WVP_CMD_OUTPUT_ENABLE:
         return image(452, 2);
-    case 0x59: // WVP_CMD_POWER_STATE
+    case WVP_CMD_POWER_STATE:
         return fromLive(NFC_LIVE_POWER_STATE, 1);
-    case 0x5a: // WVP_CMD_POWER_MODE
+    case WVP_CMD_POWER_MODE:
         return image(454, 1);
-    case 0x5b: // WVP_CMD_SOLENOID_WIRING
+    case WVP_CMD_SOLENOID_WIRING:
         return image(456, 1);
-    case 0x5c: // WVP_CMD_RESPONSE_TIME
+    case WVP_CMD_RESPONSE_TIME:
         return image(460, 2);
-    case 0x5d: // WVP_CMD_DATA_REPORTING
+    case WVP_CMD_DATA_REPORTING:
         return image(464, 1);
-    case 0x62: // WVP_CMD_SCREEN_AUTO_SLEEP
+    case WVP_CMD_SCREEN_AUTO_SLEEP:
         return image(452, 1);
-    case 0x63: // WVP_CMD_SCREEN_DISPLAY_MODE
+    case WVP_CMD_SCREEN_DISPLAY_MODE:
         return image(460, 1);
-    case 0x64: { // WVP_CMD_ABNORMAL_SET
+    case WVP_CMD_ABNORMAL_SET: {
         static const int at[] = {454, 456, 457, 458, 461, 462, 463};
         for (int i = 0; i < 7; ++i)
             answer[i] = m[at[i]];
@@ -358,7 +360,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
     switch (code) {
     case 0x02: // WVP_CMD_X02
         return store(148, 1);
-    case 0x03: { // WVP_CMD_UARTCFG
+    case WVP_CMD_UARTCFG: {
         if (dataLength < 1)
             return refused;
         const uint8_t port = d[0];
@@ -397,7 +399,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             spansToBlock(block, value, uartServer2Spans, 2);
         return done;
     }
-    case 0x06: { // WVP_CMD_THRESHOLD_BLOCK
+    case WVP_CMD_THRESHOLD_BLOCK: {
         if (dataLength < NFC_IMG_THRESHOLD_BLOCK_SIZE)
             return refused;
         qDebug() << "write_device_params" << "collection before"
@@ -412,14 +414,14 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             return refused;
         std::memcpy(m + NFC_IMG_PASSWORD, d + 6, NFC_IMG_PASSWORD_SIZE);
         return done;
-    case 0x28: // WVP_CMD_REPORTING_INTERVAL
+    case WVP_CMD_REPORTING_INTERVAL:
         return store(450, 2);
-    case 0x29: { // WVP_CMD_COLLECT_INTERVAL
+    case WVP_CMD_COLLECT_INTERVAL: {
         if (dataLength < 2 || (d[0] | d[1] << 8) < minCollectInterval)
             return refused;
         return store(448, 2);
     }
-    case 0x2f: { // WVP_CMD_MODBUS_CHANNEL
+    case WVP_CMD_MODBUS_CHANNEL: {
         if (dataLength < 1)
             return refused;
         const int channel = d[0];
@@ -436,12 +438,12 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         std::memcpy(m + record + modbusChannelFixed, d + 1 + modbusChannelFixed, size_t(nameLength));
         return done;
     }
-    case 0x30: // WVP_CMD_MODBUS_CONFIG: 13 bytes, or the first 6 on the smaller models
+    case WVP_CMD_MODBUS_CONFIG: // 13 bytes, or the first 6 on the smaller models
         if (dataLength < 6)
             return refused;
         std::memcpy(m + 532, d, size_t(qMin(dataLength, 13)));
         return done;
-    case 0x50: { // WVP_CMD_LORA_PARAM
+    case WVP_CMD_LORA_PARAM: {
         if (dataLength < 2)
             return refused;
         const int index = d[0];
@@ -452,38 +454,38 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         std::memcpy(m + nfcLoraOffset + index, d + 2, size_t(count));
         return done;
     }
-    case 0x52: // WVP_CMD_THRESHOLD_ALARM
-    case 0x53: // WVP_CMD_GPIO_CONFIG
-    case 0x54: { // WVP_CMD_AI_TYPE
+    case WVP_CMD_THRESHOLD_ALARM:
+    case WVP_CMD_GPIO_CONFIG:
+    case WVP_CMD_AI_TYPE: {
         if (dataLength < 1)
             return refused;
         const int n = d[0];
         if (n != 1 && n != 2)
             return done;
-        const int size = code == 0x52 ? 14 : code == 0x53 ? 5 : 2;
-        const int base = code == 0x52 ? 384 : code == 0x53 ? 512 : 528;
+        const int size = code == WVP_CMD_THRESHOLD_ALARM ? 14 : code == WVP_CMD_GPIO_CONFIG ? 5 : 2;
+        const int base = code == WVP_CMD_THRESHOLD_ALARM ? 384 : code == WVP_CMD_GPIO_CONFIG ? 512 : 528;
         if (dataLength < 1 + size)
             return refused;
         std::memcpy(m + base + size * (n - 1), d + 1, size_t(size));
         return done;
     }
-    case 0x55: // WVP_CMD_AI_POWER
+    case WVP_CMD_AI_POWER:
         return store(522, 5);
-    case 0x58: // WVP_CMD_OUTPUT_ENABLE
+    case WVP_CMD_OUTPUT_ENABLE:
         return store(452, 2);
-    case 0x5a: // WVP_CMD_POWER_MODE
+    case WVP_CMD_POWER_MODE:
         return store(454, 1);
-    case 0x5b: // WVP_CMD_SOLENOID_WIRING
+    case WVP_CMD_SOLENOID_WIRING:
         return store(456, 1);
-    case 0x5c: // WVP_CMD_RESPONSE_TIME: the two bytes its GET reads; 462-463 are abnormal-value settings
+    case WVP_CMD_RESPONSE_TIME: // the two bytes its GET reads; 462-463 are abnormal-value settings
         return store(460, 2);
-    case 0x5d: // WVP_CMD_DATA_REPORTING
+    case WVP_CMD_DATA_REPORTING:
         return store(464, 1);
-    case 0x62: // WVP_CMD_SCREEN_AUTO_SLEEP
+    case WVP_CMD_SCREEN_AUTO_SLEEP:
         return store(452, 1);
-    case 0x63: // WVP_CMD_SCREEN_DISPLAY_MODE
+    case WVP_CMD_SCREEN_DISPLAY_MODE:
         return store(460, 1);
-    case 0x64: // WVP_CMD_ABNORMAL_SET: the tail only when all of it is there
+    case WVP_CMD_ABNORMAL_SET: // the tail only when all of it is there
         if (dataLength < 4)
             return refused;
         m[454] = d[0];

@@ -173,11 +173,21 @@ private:
     void requestReadGeneral(const QVariantMap &map);
     void requestGpioCounter(const QVariantMap &map);
     void requestReadServerStatus(const QVariantMap &map);
+    // General page helpers. Each returns false after it has reported the failure.
+    bool writeGeneralCloudBlock(const QVariantMap &map);
+    bool changePassword(const QVariantMap &map);
+    bool reportSetFailure(int result, const QString &item);
+    bool reloginAfterModeChange();
 
     // Request dispatcher: Modbus-family general page.
     void requestWriteModbusGeneral(const QVariantMap &map);
     void requestReadModbusGeneral(const QVariantMap &map);
     void requestReadRs232Status(const QVariantMap &map);
+    // Modbus-family general page helpers.
+    bool readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r);
+    void writeModbusBasicTab(const QVariantMap &map);
+    bool writeModbusCloudBlock(const QVariantMap &map);
+    void writeModbusPort(int readIndex, const QVariantMap &map);
 
     // Request dispatcher: if-then commands.
     void requestWriteCommands(const QVariantMap &map);
@@ -232,7 +242,7 @@ public:
 
 private:
     class BusyGuard;
-    // A blocking pause: nothing else runs in the worker thread meanwhile.
+    // A blocking pause, scaled as waitMs is: nothing else runs in the worker thread meanwhile.
     void blockMs(int ms);
     void sendImageBySerial(const uint8_t *image, uint32_t size, uint32_t dataStart, uint32_t headerOffset,
                            uint32_t hwverAt, int imagever);

@@ -5,7 +5,6 @@
 #include "wvpThreadBusyGuard.h"
 
 #include <QDebug>
-#include <QThread>
 
 wvpThread::BusyGuard::BusyGuard(wvpThread &worker)
     : w(worker)
@@ -30,11 +29,4 @@ bool wvpThread::deferWhileBusy(std::function<void()> call)
     qDebug() << "deferWhileBusy" << "device busy, request kept for later";
     deferredCalls.append(std::move(call));
     return true;
-}
-
-void wvpThread::blockMs(int ms)
-{
-    const int scaled = int(ms * waitScale);
-    if (scaled > 0)
-        QThread::msleep(ulong(scaled));
 }

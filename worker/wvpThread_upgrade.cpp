@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QThread>
 #include <QVariantMap>
 #include <new>
 #include <vector>
@@ -165,6 +166,13 @@ void wvpThread::sendImageBySerial(const uint8_t *image, uint32_t size, uint32_t 
     }
     waitMs(9000);
     emit upgradeProgress(UPGRADE_RESULT_ACCEPTED);
+}
+
+void wvpThread::blockMs(int ms)
+{
+    const int scaled = int(ms * waitScale);
+    if (scaled > 0)
+        QThread::msleep(ulong(scaled));
 }
 
 void wvpThread::sendImageByNfc(const uint8_t *image, uint32_t size, uint32_t headerOffset, int imagever,

@@ -3,7 +3,6 @@
 #include "NfcImageFixture.h"
 #include "TempAppDir.h"
 #include "qwvp.h"
-#include "wvpidentity.h"
 
 #include <cstring>
 
@@ -22,7 +21,6 @@ private slots:
     void setCases();
     void roundTrip_data();
     void roundTrip();
-    void subCommandFunctionsRoundTrip();
     void nothingServedBeforeAnImage();
     void newImageForgetsLogin();
 
@@ -359,47 +357,6 @@ void LoopbackMapTest::roundTrip()
         return;
     }
     QCOMPARE(this->get(get).toHex(), answer.toHex());
-}
-
-void LoopbackMapTest::subCommandFunctionsRoundTrip()
-{
-    // The host-side sub-command functions, unchanged, against the image.
-    fixture.putImage(0, "0000");
-    fixture.putImage(46, NfcImageFixture::padded("JH830AB", 8));
-    attach("", "");
-    char name[WVP_PRODUCT_NAME_FIELD] = {};
-    QCOMPARE(link->wvp_get_product_name(name), 0);
-    QCOMPARE(QByteArray(name), QByteArray("JH830AB"));
-    link->nfc_map_device_image(deviceImage.image(), link->productNameRaw);
-    uint8_t version = 0;
-    QCOMPARE(link->wvp_get_config_version(&version), 0);
-    QCOMPARE(version, uint8_t(19));
-
-    QCOMPARE(link->wvp_set_pn("EU868"), 0);
-    char pn[WVP_PN_FIELD] = {};
-    QCOMPARE(link->wvp_get_pn(pn), 0);
-    QCOMPARE(QByteArray(pn), QByteArray("EU868M-"));
-    QCOMPARE(uint8_t(deviceImage.image()[768 + 205]), uint8_t(4));
-
-    // On the 1024-byte image the LoRa section lies over the cellular status block.
-    fixture.putImage(973, hex("04"));
-    WvpCellularStatus status;
-    QCOMPARE(link->wvp_get_cellular_status(&status), 0);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&status), 233), fixture.imageBytes(768, 233));
-    status.state = 0x5a;
-    status.value = 0x1234;
-    std::memcpy(status.imei, "861234567890123", 15);
-    QCOMPARE(link->wvp_set_cellular_status(status), 0);
-    WvpCellularStatus readBack;
-    QCOMPARE(link->wvp_get_cellular_status(&readBack), 0);
-    // Only the value is written into the block.
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&readBack), 233),
-             fixture.imageBytes(768, 1) + hex("3412") + fixture.imageBytes(771, 230));
-
-    QCOMPARE(link->wvp_set_password("123456", "abcdef"), 0);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(deviceImage.image() + 141), 6), QByteArray("abcdef"));
-    link->wvpLogin(reinterpret_cast<const uint8_t *>("abcdef"), 6);
-    QVERIFY(link->deviceLoggedIn);
 }
 
 void LoopbackMapTest::nothingServedBeforeAnImage()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "AccessType.h"
 #include "FileCipher.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
@@ -544,8 +545,8 @@ void FirmwareUpgradeTest::nfcUpgrade()
     QVERIFY(reopen);
 }
 
-// A new connection and a second upgrade sent while the first upgrade waits for the device's
-// restart wait for it to end, then run in their order.
+// A new connection, a second upgrade and a window request sent while the first upgrade
+// waits for the device's restart wait for it to end, then run in their order.
 void FirmwareUpgradeTest::requestDuringWaitDoesNotDisturb()
 {
     SimDevice first, second;
@@ -580,24 +581,27 @@ void FirmwareUpgradeTest::requestDuringWaitDoesNotDisturb()
     info.password = QStringLiteral("654321");
     QVERIFY(QMetaObject::invokeMethod(w, "connectToDevice", Qt::QueuedConnection, Q_ARG(SerialInfo, info)));
     QMetaObject::invokeMethod(w, [w, path] { w->upgradeDevice(upgradeRequest(path)); }, Qt::QueuedConnection);
+    QVERIFY(QMetaObject::invokeMethod(w, "getInfo", Qt::QueuedConnection, Q_ARG(int, ACCESS_LOGIN),
+                                      Q_ARG(QVariantList, QVariantList())));
     bool busyInPause = false;
     fixture.run([&] { busyInPause = w->deviceBusy(); });
     QVERIFY(busyInPause);
 
     auto finished = [&] {
         std::lock_guard<std::mutex> lock(eventsMutex);
-        return events.count("result -2") == 2;
+        return events.count("result -2") == 2 && events.last() == "stage 1 0";
     };
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 20000);
     fixture.run([] {});
     {
         std::lock_guard<std::mutex> lock(eventsMutex);
-        QCOMPARE(events, QStringList({"result -2", "stage 0 0", "stage 1 0", "result -2"}));
+        QCOMPARE(events, QStringList({"result -2", "stage 0 0", "stage 1 0", "result -2", "stage 1 0"}));
     }
     // The first device lost its line only when the new connection took the port.
     QCOMPARE(wireOf(first),
              QStringList({"B", "close", "open", "H"}) + repeated("C", 25) + QStringList({"E", "close"}));
-    QCOMPARE(wireOf(second), QStringList({"L", "B", "H"}) + repeated("C", 25) + QStringList{"E"});
+    // The login request's re-login and its own login went to the new device, last.
+    QCOMPARE(wireOf(second), QStringList({"L", "B", "H"}) + repeated("C", 25) + QStringList({"E", "L", "L"}));
     QString password;
     fixture.run([&] { password = w->password; });
     QCOMPARE(password, QStringLiteral("654321"));

@@ -1,0 +1,38 @@
+#include "DeviceSettingForm.h"
+
+#include <QCoreApplication>
+
+DeviceSettingForm::DeviceSettingForm(QWidget *formPage)
+    : page(formPage)
+{
+    setupUi(page);
+    // The two lists that the page code fills itself are not part of the pass.
+    for (QComboBox *combo : {loraTempUnit_cbx, pressureUnit_cbx, applicationMode_cbx,
+                             devicePowerSupply_cbx, classType_cbx, dataReporting_cbx}) {
+        FormList list;
+        list.combo = combo;
+        for (int i = 0; i < combo->count(); ++i)
+            list.sourceItems << combo->itemText(i);
+        lists << list;
+    }
+    refillLists();
+}
+
+void DeviceSettingForm::retranslate()
+{
+    retranslateUi(page);
+    refillLists();
+}
+
+void DeviceSettingForm::refillLists()
+{
+    for (const FormList &list : qAsConst(lists)) {
+        if (!list.combo)
+            continue;
+        QStringList items;
+        for (const QString &source : list.sourceItems)
+            items << QCoreApplication::translate("DeviceSettingModel", source.toUtf8().constData());
+        list.combo->clear();
+        list.combo->insertItems(0, items);
+    }
+}

@@ -1,0 +1,83 @@
+// Shows the main form under the application style sheet with chosen pages
+// current and saves one PNG per view. Used by scripts/screenshot-form.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+
+#include "FormTexts.h"
+#include "MainFormSetup.h"
+
+#include "ui_zelktool.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QFile qss(":/new/image/rendivoElement.qss");
+    if (!qss.open(QIODevice::ReadOnly)) {
+        fprintf(stderr, "style sheet resource missing\n");
+        return 1;
+    }
+    app.setStyleSheet(QString::fromUtf8(qss.readAll()));
+
+    QMainWindow window;
+    Ui_zelkTool ui;
+    setupMainForm(&ui, &window);
+    FormTexts texts(&ui);
+    // As the window shell shows it: fixed and frameless.
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.setFixedSize(1225, 740);
+    window.show();
+
+    struct View { const char *file; QWidget *page; QWidget *statusLayout; };
+    const View views[] = {
+        {"serial_page.png", ui.serial_page, nullptr},
+        {"serial_page_reconnect.png", ui.serial_page, nullptr},
+        {"status_page_list.png", ui.status_page, ui.widget_198},
+        {"status_page_grid.png", ui.status_page, ui.widget_197},
+        {"device_settings_page.png", ui.page_13, nullptr},
+        {"general_page.png", ui.page_2, nullptr},
+        {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
+    };
+    // The catalogue that lrelease puts beside the program.
+    QTranslator chinese;
+    const QString qm = QCoreApplication::applicationDirPath() + "/translations/zh_CN.qm";
+    int failures = 0;
+    for (const View &v : views) {
+        ui.stackedWidget->setCurrentWidget(v.page);
+        if (v.statusLayout)
+            ui.status_stackedWidget->setCurrentWidget(v.statusLayout);
+        // The window shows the button before a connection, the panel after one.
+        const bool reconnect = QByteArray(v.file).contains("reconnect");
+        ui.serialInfobtn->setVisible(!reconnect);
+        ui.reconnect_frame->setVisible(reconnect);
+        if (QByteArray(v.file).contains("zh_CN")) {
+            if (!chinese.load(qm)) {
+                fprintf(stderr, "could not load %s\n", qPrintable(qm));
+                ++failures;
+                continue;
+            }
+            app.installTranslator(&chinese);
+            texts.retranslate(&window);
+        }
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QString path = out.filePath(QString::fromLatin1(v.file));
+        if (!window.grab().save(path)) {
+            fprintf(stderr, "could not write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            printf("%s\n", qPrintable(path));
+        }
+    }
+    return failures ? 1 : 0;
+}
