@@ -4,9 +4,11 @@
 
 #include "AppDirectory.h"
 #include "FormTexts.h"
+#include "MainFormSetup.h"
 #include "Formatters.h"
 #include "Message.h"
 #include "SettingsFile.h"
+#include "wvpThread.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -35,7 +37,7 @@ zelkTool::zelkTool(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_zelkTool)
 {
-    ui->setupUi(this);
+    setupMainForm(ui, this);
     formTexts = new FormTexts(ui);
     setFixedSize(1225, 740);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -55,8 +57,11 @@ zelkTool::zelkTool(QWidget *parent)
 
     appDirPath = AppDirectory::path();
 
-    // The worker's thread; started by the first connection, stopped by the destructor.
+    // The worker and its thread have no parent and live until the process ends; the thread is
+    // started by the first connection and stopped by the destructor.
     workerThread = new QThread;
+    worker = new wvpThread;
+    worker->moveToThread(workerThread);
 
     hideLanguageButton();
     loadSerialConfig();

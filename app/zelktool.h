@@ -13,6 +13,7 @@
 class FormTexts;
 class QThread;
 class Ui_zelkTool;
+class wvpThread;
 
 // The program's one window: a frameless, fixed-size main window over the main form. It owns
 // almost all state of the user interface; the pages add their slots in pages/<family>/.
@@ -67,6 +68,7 @@ private:
     Ui_zelkTool *ui = nullptr;
     FormTexts *formTexts = nullptr;   // the form's translation pass, run again by the language toggle
     QThread *workerThread = nullptr;
+    wvpThread *worker = nullptr;
     QString appDirPath;
 
     // Settings file and shared formatters

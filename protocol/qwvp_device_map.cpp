@@ -1,4 +1,7 @@
 #include "qwvp.h"
+#include "wvpidentity.h"
+#include "wvpio.h"
+#include "wvplora.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -28,6 +31,7 @@ const UartSpan uartFixedSpans[] = {{0, 0, 10}, {10, 12, 1}, {11, 16, 10}, {21, 1
 const UartSpan uartServer1Spans[] = {{53, 26, 4}, {57, 36, 2}};
 const UartSpan uartServer2Spans[] = {{59, 31, 4}, {63, 38, 2}};
 const int uartFixedLength = 53;
+const int uartServer1End = 59;
 // Long layout: server texts of 64 bytes, each followed by its port.
 const int uartLongServer1Text = 53;
 const int uartLongServer1Port = 117;
@@ -115,7 +119,8 @@ int putText(const QByteArray &text, int maxLength, uint8_t *answer, uint16_t ans
 
 int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *answer, uint16_t answerSize)
 {
-    if (!nfcImage || !payload || length < 1)
+    // Answers up to 16 bytes are written without a size check of their own.
+    if (!nfcImage || !payload || length < 1 || answerSize < 16)
         return 0;
     const uint8_t *m = nfcImage;
     const uint8_t *live = nfcLiveBlock;
@@ -144,7 +149,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
     switch (code) {
     case 0x02: // WVP_CMD_X02
         return image(148, 1);
-    case 0x03: { // WVP_CMD_UARTCFG
+    case WVP_CMD_UARTCFG: {
         const int port = indexArg();
         if (port < 0 || port > 2 || answerSize < uartValueLength)
             return 0;
@@ -155,22 +160,22 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         spansFromBlock(block, answer, uartServer2Spans, 2);
         return uartValueLength;
     }
-    case 0x06: // WVP_CMD_THRESHOLD_BLOCK
+    case WVP_CMD_THRESHOLD_BLOCK:
         return image(NFC_IMG_THRESHOLD_BLOCK, NFC_IMG_THRESHOLD_BLOCK_SIZE);
-    case 0x0b: // WVP_CMD_DEVICE_TIME
+    case WVP_CMD_DEVICE_TIME:
         return fromLive(NFC_LIVE_DEVICE_TIME, 4);
-    case 0x0d: // WVP_CMD_SIGNAL_LEVEL
+    case WVP_CMD_SIGNAL_LEVEL:
         qDebug() << "read_device_params" << "signal level byte" << m[1000];
         return byteAnswer(m[1000] == 2 ? 2 : 1);
-    case 0x0e: // WVP_CMD_SIGNAL_STRENGTH
+    case WVP_CMD_SIGNAL_STRENGTH:
         return image(943, 1);
-    case 0x21: // WVP_CMD_RUN_STATUS: the whole block, whatever part is asked for
+    case WVP_CMD_RUN_STATUS: // the whole block, whatever part is asked for
         return fromLive(NFC_LIVE_RUN_STATUS, NFC_LIVE_RUN_STATUS_SIZE);
-    case 0x28: // WVP_CMD_REPORTING_INTERVAL
+    case WVP_CMD_REPORTING_INTERVAL:
         return image(450, 2);
-    case 0x29: // WVP_CMD_COLLECT_INTERVAL
+    case WVP_CMD_COLLECT_INTERVAL:
         return image(448, 2);
-    case 0x2f: { // WVP_CMD_MODBUS_CHANNEL
+    case WVP_CMD_MODBUS_CHANNEL: {
         const int channel = indexArg();
         if (channel < 1 || channel > modbusChannelCount)
             return 0;
@@ -182,10 +187,10 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         std::memcpy(answer + modbusChannelFixed, name.constData(), size_t(name.size()));
         return modbusChannelFixed + name.size();
     }
-    case 0x30: // WVP_CMD_MODBUS_CONFIG
+    case WVP_CMD_MODBUS_CONFIG:
         qDebug() << "read_device_params" << "modbus config" << 13 << "bytes of" << NFC_IMG_THRESHOLD_BLOCK_SIZE;
         return image(532, 13);
-    case 0x50: { // WVP_CMD_LORA_PARAM: index and length inside the LoRa section
+    case WVP_CMD_LORA_PARAM: { // index and length inside the LoRa section
         if (argLength < 2)
             return 0;
         const int index = arg[0];
@@ -194,7 +199,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
             return 0;
         return image(nfcLoraOffset + index, count);
     }
-    case 0x51: { // WVP_CMD_SENSOR_DATA
+    case WVP_CMD_SENSOR_DATA: {
         if (!live)
             return 0;
         static const char *const pairedModels[] = {"JH830", "JH832"};
@@ -216,61 +221,61 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return fromLive(NFC_LIVE_SENSOR_VALUES, 16);
     }
-    case 0x52: { // WVP_CMD_THRESHOLD_ALARM
+    case WVP_CMD_THRESHOLD_ALARM: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(384 + 14 * (n - 1), 14);
     }
-    case 0x53: { // WVP_CMD_GPIO_CONFIG
+    case WVP_CMD_GPIO_CONFIG: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(512 + 5 * (n - 1), 5);
     }
-    case 0x54: { // WVP_CMD_AI_TYPE
+    case WVP_CMD_AI_TYPE: {
         const int n = indexArg();
         if (n != 1 && n != 2)
             return 0;
         return image(528 + 2 * (n - 1), 2);
     }
-    case 0x55: // WVP_CMD_AI_POWER
+    case WVP_CMD_AI_POWER:
         return image(522, 5);
-    case 0x58: // WVP_CMD_OUTPUT_ENABLE
+    case WVP_CMD_OUTPUT_ENABLE:
         return image(452, 2);
-    case 0x59: // WVP_CMD_POWER_STATE
+    case WVP_CMD_POWER_STATE:
         return fromLive(NFC_LIVE_POWER_STATE, 1);
-    case 0x5a: // WVP_CMD_POWER_MODE
+    case WVP_CMD_POWER_MODE:
         return image(454, 1);
-    case 0x5b: // WVP_CMD_SOLENOID_WIRING
+    case WVP_CMD_SOLENOID_WIRING:
         return image(456, 1);
-    case 0x5c: // WVP_CMD_RESPONSE_TIME
+    case WVP_CMD_RESPONSE_TIME:
         return image(460, 2);
-    case 0x5d: // WVP_CMD_DATA_REPORTING
+    case WVP_CMD_DATA_REPORTING:
         return image(464, 1);
-    case 0x62: // WVP_CMD_SCREEN_AUTO_SLEEP
+    case WVP_CMD_SCREEN_AUTO_SLEEP:
         return image(452, 1);
-    case 0x63: // WVP_CMD_SCREEN_DISPLAY_MODE
+    case WVP_CMD_SCREEN_DISPLAY_MODE:
         return image(460, 1);
-    case 0x64: { // WVP_CMD_ABNORMAL_SET
+    case WVP_CMD_ABNORMAL_SET: {
         static const int at[] = {454, 456, 457, 458, 461, 462, 463};
         for (int i = 0; i < 7; ++i)
             answer[i] = m[at[i]];
         return 7;
     }
-    case 0x70: // WVP_CMD_CONFIG_VERSION: the long serial-port layout is understood
+    case WVP_CMD_CONFIG_VERSION: // the long serial-port layout is understood
         return byteAnswer(configVersion);
-    case 0x71: // WVP_CMD_PRODUCT_NAME
+    case WVP_CMD_PRODUCT_NAME:
         if (std::memcmp(m + NFC_IMG_PRODUCT_NAME, "0000", NFC_IMG_PRODUCT_NAME_SIZE) == 0)
             return image(NFC_IMG_LONG_PRODUCT_NAME, NFC_IMG_LONG_PRODUCT_NAME_SIZE);
         return image(NFC_IMG_PRODUCT_NAME, NFC_IMG_PRODUCT_NAME_SIZE);
-    case 0x72: // WVP_CMD_SERIAL_NUMBER
+    case WVP_CMD_SERIAL_NUMBER:
         return image(NFC_IMG_SERIAL_NUMBER, NFC_IMG_SERIAL_NUMBER_SIZE);
-    case 0x73: // WVP_CMD_PRODUCT_HWVER
+    case WVP_CMD_PRODUCT_HWVER:
         return image(NFC_IMG_HW_VERSION, NFC_IMG_HW_VERSION_SIZE);
-    case 0x74: // WVP_CMD_PRODUCT_SWVER
+    case WVP_CMD_PRODUCT_SWVER:
         return image(NFC_IMG_SW_VERSION, NFC_IMG_SW_VERSION_SIZE);
-    case 0x75: { // WVP_CMD_PN
+    case WVP_CMD_PN: {
         QByteArray text;
         if (m[NFC_IMG_PN_LAYOUT] == 1) {
             for (int at : {77, 86, 95, 104}) {
@@ -304,7 +309,7 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return putText(text, 25, answer, answerSize);
     }
-    case 0x77: { // WVP_CMD_PN3
+    case WVP_CMD_PN3: {
         QByteArray text;
         if (m[NFC_IMG_PN_LAYOUT] == 1) {
             for (int at : {113, 122, 131, 140}) {
@@ -322,12 +327,12 @@ int qwvp::read_device_params(const uint8_t *payload, uint16_t length, uint8_t *a
         }
         return putText(text, 25, answer, answerSize);
     }
-    case 0x78: { // WVP_CMD_OEM_CODE
+    case WVP_CMD_OEM_CODE: {
         const QByteArray oem = piece(m, partNumber.contains(QLatin1String("V38VH")) ? 72 : 87, 4);
         qDebug("===device oem:%s", oem.constData());
         return putText(oem, 4, answer, answerSize);
     }
-    case 0x79: // WVP_CMD_CELLULAR_STATUS
+    case WVP_CMD_CELLULAR_STATUS:
         return image(NFC_IMG_CELLULAR_STATUS, NFC_IMG_CELLULAR_STATUS_SIZE);
     default:
         return 0;
@@ -355,7 +360,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
     switch (code) {
     case 0x02: // WVP_CMD_X02
         return store(148, 1);
-    case 0x03: { // WVP_CMD_UARTCFG
+    case WVP_CMD_UARTCFG: {
         if (dataLength < 1)
             return refused;
         const uint8_t port = d[0];
@@ -388,13 +393,13 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             }
             return done;
         }
-        if (valueLength >= 59)
+        if (valueLength >= uartServer1End)
             spansToBlock(block, value, uartServer1Spans, 2);
         if (valueLength >= uartValueLength)
             spansToBlock(block, value, uartServer2Spans, 2);
         return done;
     }
-    case 0x06: { // WVP_CMD_THRESHOLD_BLOCK
+    case WVP_CMD_THRESHOLD_BLOCK: {
         if (dataLength < NFC_IMG_THRESHOLD_BLOCK_SIZE)
             return refused;
         qDebug() << "write_device_params" << "collection before"
@@ -404,19 +409,19 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
                  << wvpBytesToHexString(m + NFC_IMG_THRESHOLD_BLOCK, 4);
         return done;
     }
-    case 0x11: // WVP_CMD_PASSWORD: old password, then the new one
+    case WVP_CMD_PASSWORD: // old password, then the new one
         if (dataLength < 12)
             return refused;
         std::memcpy(m + NFC_IMG_PASSWORD, d + 6, NFC_IMG_PASSWORD_SIZE);
         return done;
-    case 0x28: // WVP_CMD_REPORTING_INTERVAL
+    case WVP_CMD_REPORTING_INTERVAL:
         return store(450, 2);
-    case 0x29: { // WVP_CMD_COLLECT_INTERVAL
+    case WVP_CMD_COLLECT_INTERVAL: {
         if (dataLength < 2 || (d[0] | d[1] << 8) < minCollectInterval)
             return refused;
         return store(448, 2);
     }
-    case 0x2f: { // WVP_CMD_MODBUS_CHANNEL
+    case WVP_CMD_MODBUS_CHANNEL: {
         if (dataLength < 1)
             return refused;
         const int channel = d[0];
@@ -433,12 +438,12 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         std::memcpy(m + record + modbusChannelFixed, d + 1 + modbusChannelFixed, size_t(nameLength));
         return done;
     }
-    case 0x30: // WVP_CMD_MODBUS_CONFIG: 13 bytes, or the first 6 on the smaller models
+    case WVP_CMD_MODBUS_CONFIG: // 13 bytes, or the first 6 on the smaller models
         if (dataLength < 6)
             return refused;
         std::memcpy(m + 532, d, size_t(qMin(dataLength, 13)));
         return done;
-    case 0x50: { // WVP_CMD_LORA_PARAM
+    case WVP_CMD_LORA_PARAM: {
         if (dataLength < 2)
             return refused;
         const int index = d[0];
@@ -449,38 +454,38 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         std::memcpy(m + nfcLoraOffset + index, d + 2, size_t(count));
         return done;
     }
-    case 0x52: // WVP_CMD_THRESHOLD_ALARM
-    case 0x53: // WVP_CMD_GPIO_CONFIG
-    case 0x54: { // WVP_CMD_AI_TYPE
+    case WVP_CMD_THRESHOLD_ALARM:
+    case WVP_CMD_GPIO_CONFIG:
+    case WVP_CMD_AI_TYPE: {
         if (dataLength < 1)
             return refused;
         const int n = d[0];
         if (n != 1 && n != 2)
             return done;
-        const int size = code == 0x52 ? 14 : code == 0x53 ? 5 : 2;
-        const int base = code == 0x52 ? 384 : code == 0x53 ? 512 : 528;
+        const int size = code == WVP_CMD_THRESHOLD_ALARM ? 14 : code == WVP_CMD_GPIO_CONFIG ? 5 : 2;
+        const int base = code == WVP_CMD_THRESHOLD_ALARM ? 384 : code == WVP_CMD_GPIO_CONFIG ? 512 : 528;
         if (dataLength < 1 + size)
             return refused;
         std::memcpy(m + base + size * (n - 1), d + 1, size_t(size));
         return done;
     }
-    case 0x55: // WVP_CMD_AI_POWER
+    case WVP_CMD_AI_POWER:
         return store(522, 5);
-    case 0x58: // WVP_CMD_OUTPUT_ENABLE
+    case WVP_CMD_OUTPUT_ENABLE:
         return store(452, 2);
-    case 0x5a: // WVP_CMD_POWER_MODE
+    case WVP_CMD_POWER_MODE:
         return store(454, 1);
-    case 0x5b: // WVP_CMD_SOLENOID_WIRING
+    case WVP_CMD_SOLENOID_WIRING:
         return store(456, 1);
-    case 0x5c: // WVP_CMD_RESPONSE_TIME: the two bytes its GET reads; 462-463 are abnormal-value settings
+    case WVP_CMD_RESPONSE_TIME: // the two bytes its GET reads; 462-463 are abnormal-value settings
         return store(460, 2);
-    case 0x5d: // WVP_CMD_DATA_REPORTING
+    case WVP_CMD_DATA_REPORTING:
         return store(464, 1);
-    case 0x62: // WVP_CMD_SCREEN_AUTO_SLEEP
+    case WVP_CMD_SCREEN_AUTO_SLEEP:
         return store(452, 1);
-    case 0x63: // WVP_CMD_SCREEN_DISPLAY_MODE
+    case WVP_CMD_SCREEN_DISPLAY_MODE:
         return store(460, 1);
-    case 0x64: // WVP_CMD_ABNORMAL_SET: the tail only when all of it is there
+    case WVP_CMD_ABNORMAL_SET: // the tail only when all of it is there
         if (dataLength < 4)
             return refused;
         m[454] = d[0];
@@ -493,7 +498,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
             m[463] = d[6];
         }
         return done;
-    case 0x75: { // WVP_CMD_PN: also chooses the LoRa region
+    case WVP_CMD_PN: { // also chooses the LoRa region
         if (dataLength < 5)
             return refused;
         const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(d), dataLength);
@@ -510,7 +515,7 @@ int qwvp::write_device_params(const uint8_t *payload, uint16_t length)
         m[74] = d[4];
         return done;
     }
-    case 0x79: // WVP_CMD_CELLULAR_STATUS
+    case WVP_CMD_CELLULAR_STATUS:
         if (dataLength != NFC_IMG_CELLULAR_STATUS_SIZE)
             return done;
         std::printf("into write NB-IoT\n");

@@ -1,6 +1,6 @@
 #include "qwvp.h"
+#include "wvpio.h"
 
-#include <QDebug>
 #include <cstring>
 
 // Device-side handlers of request frames: in loopback mode they serve the NFC device image
@@ -153,7 +153,7 @@ void qwvp::device_set_handler(const uint8_t *payload, uint16_t length)
         return;
     const int status = write_device_params(payload, length);
     // The output-state SET is never answered by the device.
-    if (length >= 1 && payload[0] == 0x10)
+    if (length >= 1 && payload[0] == WVP_CMD_OUTPUT_STATE)
         return;
     sendStatus(*this, WVP_FRAME_SET | WVP_FRAME_ANSWER, uint8_t(status));
 }

@@ -28,6 +28,9 @@ void wvpThread::threadStart()
 
 void wvpThread::connectToDevice(SerialInfo s)
 {
+    // A new connection waits until a running upgrade, reset or image write is done with the link.
+    if (deferWhileBusy([this, s] { connectToDevice(s); }))
+        return;
     if (!session->initSerialPort(s)) {
         emit retConnect(CONNECT_STAGE_PORT_OPEN, WVP_RESULT_TIMEOUT);
         return;

@@ -8,7 +8,13 @@
 #include <QVariantMap>
 #include <cstdint>
 
+#include "FileCipher.h"
+#include "NfcDeviceImage.h"
 #include "RecordTypes.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
 
 class qwvp;
 
@@ -157,11 +163,21 @@ private:
     void requestReadGeneral(const QVariantMap &map);
     void requestGpioCounter(const QVariantMap &map);
     void requestReadServerStatus(const QVariantMap &map);
+    // General page helpers. Each returns false after it has reported the failure.
+    bool writeGeneralCloudBlock(const QVariantMap &map);
+    bool changePassword(const QVariantMap &map);
+    bool reportSetFailure(int result, const QString &item);
+    bool reloginAfterModeChange();
 
     // Request dispatcher: Modbus-family general page.
     void requestWriteModbusGeneral(const QVariantMap &map);
     void requestReadModbusGeneral(const QVariantMap &map);
     void requestReadRs232Status(const QVariantMap &map);
+    // Modbus-family general page helpers.
+    bool readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r);
+    void writeModbusBasicTab(const QVariantMap &map);
+    bool writeModbusCloudBlock(const QVariantMap &map);
+    void writeModbusPort(int readIndex, const QVariantMap &map);
 
     // Request dispatcher: if-then commands.
     void requestWriteCommands(const QVariantMap &map);
@@ -182,6 +198,62 @@ private:
     void requestWriteZ9(const QVariantMap &map);
 
     double waitScale = 1.0;
+
+    // Firmware upgrade, factory reset, device time and NFC operations
+public:
+    // Reads, deciphers and sends the image file of the request's imageName; reports by upgradeProgress.
+    void upgradeDevice(QVariantList list);
+    // Resets the device; report asks for RESET_RESULT_OK at the end of a serial reset.
+    void factoryReset(QVariantList list, bool report);
+    // Sets the device clock from the PC's clock; returns the result of what was sent (0 when
+    // nothing had to be sent). The time synchronisation request does not look at it.
+    int setDeviceTime(QVariantList list, QString productName);
+    // Wakes the reader and looks for the tag, reporting both stages by retConnect: 0 when the
+    // tag is there, else the failing step's result.
+    int checkDevBeforeOpt();
+    // The sensor clock in seconds and zone, by NFC or by the serial SET; returns the write's
+    // result, or 1 when the reader or tag check failed.
+    int nfcSetDevTime(QVariantList list);
+    void nfcOnOffDevice(QVariantList list);
+    // Writes the worker's device image back to the tag in one NFC write.
+    void nfcWriteFlash(QVariantList list, bool checkLoraPlan);
+    // The PC's offset from UTC in tenths of an hour, truncated toward zero (+5:30 is 55).
+    static int16_t zoneTenths(int offsetSeconds);
+
+    // True while an upgrade, reset, power switch or image write runs (its pauses included).
+    bool deviceBusy() const { return busyDepth > 0; }
+    // While the device is busy, keeps call to run when the operation has ended and returns
+    // true; otherwise returns false and the caller goes on at once.
+    bool deferWhileBusy(std::function<void()> call);
+
+    std::unique_ptr<FileCipher> imageCipher;
+    QString lastJoinType;
+    NFC_DEVICE_IMAGE nfcDeviceImage;
+
+private:
+    class BusyGuard;
+    // A blocking pause, scaled as waitMs is: nothing else runs in the worker thread meanwhile.
+    void blockMs(int ms);
+    void sendImageBySerial(const uint8_t *image, uint32_t size, uint32_t dataStart, uint32_t headerOffset,
+                           uint32_t hwverAt, int imagever);
+    void sendImageByNfc(const uint8_t *image, uint32_t size, uint32_t headerOffset, int imagever,
+                        const QByteArray &nfcPassword);
+
+    int busyDepth = 0;
+    QList<std::function<void()>> deferredCalls;
+};
+
+// Result codes of the firmware upgrade and the factory reset carried by upgradeProgress,
+// besides the percent values 0 to 100.
+enum UpgradeResult {
+    UPGRADE_RESULT_UNKNOWN_ERROR = -1,
+    UPGRADE_RESULT_ACCEPTED = -2,
+    UPGRADE_RESULT_IMAGE_UNAVAILABLE = -3,
+    UPGRADE_RESULT_NO_SPACE = -4,
+    UPGRADE_RESULT_IMAGE_REJECTED = -5,
+    RESET_RESULT_OK = -6,
+    RESET_RESULT_FAILED = -7,
+    UPGRADE_RESULT_NFC_PASSWORD_FAILED = -8
 };
 
 #endif // WVPTHREAD_H

@@ -8,6 +8,9 @@
 void wvpThread::getInfo(int type, QVariantList commamdList)
 {
     qDebug() << __LINE__ << "getInfo" << "cmd interactive" << type;
+    // Taken in the pause of an upgrade, reset, power switch or image write: it runs after it.
+    if (deferWhileBusy([this, type, commamdList] { getInfo(type, commamdList); }))
+        return;
     if (!isNfcLink && reloginBeforeRequest() != WVP_RESULT_OK) {
         emit waitingVisible(false);
         emit commandError(-1, CMD_ERROR_DISCONNECTED, QString());

@@ -4,6 +4,7 @@
 #include "LogHandler.h"
 #include "Message.h"
 #include "TempAppDir.h"
+#include "wvpThread.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,6 +169,7 @@ void tst_ZelkTool::teardownStopsWorkerThread()
 {
     auto window = std::make_unique<zelkTool>();
     QThread *thread = window->workerThread;
+    QCOMPARE(window->worker->thread(), thread);
     thread->start();
     QVERIFY(thread->isRunning());
     window.reset();
@@ -185,6 +187,8 @@ void tst_ZelkTool::programEndsWithoutThreadWarning()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(child.readAllStandardOutput().contains("window destroyed"), err.constData());
     QVERIFY2(!err.contains("QThread: Destroyed while thread is still running"), err.constData());
+    // The link object was built and torn down in the worker thread.
+    QVERIFY2(err.contains("~qwvp"), err.constData());
 }
 
 void tst_ZelkTool::closeButton_data()
@@ -376,6 +380,10 @@ int tst_ZelkTool::runWindowChild(int argc, char **argv)
     int code = 0;
     {
         zelkTool window;
+        // As a connection does: the worker builds its link object (and the port monitor's
+        // thread) when its thread starts, and is deleted when the thread finishes.
+        connect(window.workerThread, SIGNAL(finished()), window.worker, SLOT(deleteLater()));
+        connect(window.workerThread, SIGNAL(started()), window.worker, SLOT(threadStart()));
         window.workerThread->start();
         window.show();
         QTimer::singleShot(50, &window, [&window] {

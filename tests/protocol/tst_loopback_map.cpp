@@ -225,6 +225,8 @@ void LoopbackMapTest::setCases_data()
         << "" << hex("5c2c010000") << 0 << QVariantMap{{"460", hex("2c01")}};
     QTest::newRow("abnormal settings, 5 data bytes keep 461-463")
         << "" << hex("64b1b2b3b4b5") << 0 << QVariantMap{{"454", hex("b1")}, {"456", hex("b2b3b4")}};
+    QTest::newRow("abnormal settings, 6 data bytes: incomplete tail kept")
+        << "" << hex("64b1b2b3b4b5b6") << 0 << QVariantMap{{"454", hex("b1")}, {"456", hex("b2b3b4")}};
     QTest::newRow("abnormal settings, 7 data bytes")
         << "" << hex("64b1b2b3b4b5b6b7") << 0
         << QVariantMap{{"454", hex("b1")}, {"456", hex("b2b3b4")}, {"461", hex("b5b6b7")}};

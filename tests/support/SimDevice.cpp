@@ -81,6 +81,17 @@ void SimDevice::setDefaultBehaviour(const Behaviour &behaviour)
     defaultBehaviour = behaviour;
 }
 
+void SimDevice::watchLine()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (slaveFd >= 0) {
+        ::close(slaveFd);
+        slaveFd = -1;
+    }
+    lineWatched = true;
+    lineOpen = true;
+}
+
 void SimDevice::sendRaw(const QByteArray &bytes)
 {
     writeAll(bytes);
@@ -158,6 +169,15 @@ void SimDevice::run()
             continue;
         if (fds[1].revents)
             break;
+        if (fds[0].revents & POLLHUP) {
+            // With no one holding the slave side, a hang-up is the program's close.
+            std::lock_guard<std::mutex> lock(mutex);
+            if (lineWatched && lineOpen) {
+                lineOpen = false;
+                log.append(QStringLiteral("close"));
+                framesChanged.notify_all();
+            }
+        }
         if (!(fds[0].revents & POLLIN)) {
             // No one has the slave open yet: avoid spinning on POLLHUP.
             if (fds[0].revents & POLLHUP)
@@ -168,6 +188,13 @@ void SimDevice::run()
         if (n <= 0) {
             ::usleep(2000);
             continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (lineWatched && !lineOpen) {
+                lineOpen = true;
+                log.append(QStringLiteral("open"));
+            }
         }
         rx.append(buffer, int(n));
         // Frames by their length field; resynchronise on garbage.

@@ -47,6 +47,11 @@ public:
     void pushBehaviour(const Behaviour &behaviour);
     void setDefaultBehaviour(const Behaviour &behaviour);
 
+    // Gives up the device's own hold on the line, so that the program's close of the port
+    // shows: from then on the frame log holds "close" when the program closed the port and
+    // "open" before the first frame after it opened it again. Call it once the port is open.
+    void watchLine();
+
     void sendRaw(const QByteArray &bytes);
     // Closes the master side: the peer is gone.
     void kill();
@@ -83,6 +88,8 @@ private:
     QStringList log;
     QList<QByteArray> sets;
     QByteArray rx;
+    bool lineWatched = false;
+    bool lineOpen = true;
 };
 
 #endif // SIMDEVICE_H

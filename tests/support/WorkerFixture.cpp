@@ -57,3 +57,16 @@ int WorkerFixture::connectSerial(const QString &port, const QByteArray &password
     run([this, info] { w->connectToDevice(info); });
     return login;
 }
+
+void WorkerFixture::connectNfc(const QString &port)
+{
+    SerialInfo info;
+    info.portName = port;
+    info.type = 1;
+    run([this, info] {
+        w->connectToDevice(info);
+        w->session->setPn532WaitMs(150);
+        w->session->setNfcPausePercent(0);
+        w->setWaitScale(0.01);
+    });
+}

@@ -23,6 +23,9 @@ public:
     void shortenWaits();
     // Opens the port and logs in (serial) as connectToDevice does; returns the login result.
     int connectSerial(const QString &port, const QByteArray &password = "123456");
+    // Opens the reader's port as an NFC connection does, with reader waits of 150 ms, NFC
+    // pauses left out and the worker's pauses at 1 %.
+    void connectNfc(const QString &port);
 
 private:
     QThread thread;

@@ -1,0 +1,185 @@
+// The worker's NFC operations: the reader and tag check that every NFC request runs first,
+// the sensor clock, the power switch and the write of the edited configuration image.
+
+#include "wvpThread.h"
+
+#include "AppDirectory.h"
+#include "qwvp.h"
+#include "wvpThreadBusyGuard.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSettings>
+#include <QVariantMap>
+
+namespace {
+
+// A LoRaWAN value equal to this text leaves the device's setting as it is.
+const char MASKED_VALUE[] = "WDM TKNKZAT JLZCNVTPKJTEAXQ";
+
+// The LoRaWAN parameters 106 to 205: the frequency-plan code is the last of them.
+const uint8_t PLAN_READ_INDEX = 106;
+const uint8_t PLAN_READ_LENGTH = 100;
+
+// The plan name of a device's frequency-plan code; empty for a code without a plan.
+QString planName(int code)
+{
+    static const char *const names[] = {"CN470", "EU433", "AS923", "AU915", "EU868", "KR920",
+                                        "IN865", "US915", nullptr, "CN779", "RU864"};
+    if (code < 0 || code > 10 || !names[code])
+        return QString();
+    return QString::fromLatin1(names[code]);
+}
+
+QString localTimeText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+const uint8_t *bytesOf(const QByteArray &a)
+{
+    return reinterpret_cast<const uint8_t *>(a.constData());
+}
+
+QByteArray passwordOf(const QVariantList &list)
+{
+    return list.value(0).toMap().value(QStringLiteral("password")).toString().toLatin1();
+}
+
+} // namespace
+
+int wvpThread::checkDevBeforeOpt()
+{
+    const int reader = session->pn532_init();
+    emit retConnect(CONNECT_STAGE_NFC_READER, reader);
+    qDebug() << "checkDevBeforeOpt" << "reader" << reader;
+    if (reader != 0)
+        return reader;
+    qDebug() << "checkDevBeforeOpt" << "tag";
+    const int tag = session->pn532_list_target();
+    emit retConnect(CONNECT_STAGE_NFC_TAG, tag);
+    if (tag == 0)
+        return 0;
+    // No tag, no model: the loopback device falls back to the default layout.
+    session->nfc_map_device_image(nfcDeviceImage.image(), QString());
+    return tag;
+}
+
+int16_t wvpThread::zoneTenths(int offsetSeconds)
+{
+    // The cast truncates toward zero: +5:30 is 55, -3:30 is -35, +5:45 is 57.
+    return int16_t(offsetSeconds / 3600.0 * 10);
+}
+
+int wvpThread::nfcSetDevTime(QVariantList list)
+{
+    if (list.isEmpty())
+        return 0;
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc();
+    const uint32_t seconds = uint32_t(now.toSecsSinceEpoch());
+    // Both links take the zone in tenths of an hour, so half-hour zones keep their half.
+    const int16_t zone = zoneTenths(offset);
+    int result;
+    if (isNfcLink) {
+        result = checkDevBeforeOpt();
+        if (result != 0)
+            return result;
+        const QByteArray nfcPassword = passwordOf(list);
+        result = session->nfc_set_device_time(bytesOf(nfcPassword), uint16_t(nfcPassword.size()), seconds, zone);
+        session->pn532_deinit();
+        // 0 is reported too: the window shows the time it set.
+        emit commandError(result, CMD_ERROR_TIME_SYNC, QString());
+    } else {
+        qDebug() << "nfcSetDevTime" << "Set Time..." << offset << now.timeSpec()
+                 << (now.isDaylightTime() ? "true" : "false");
+        result = session->wvp_set_device_time(seconds, zone);
+    }
+    qDebug() << "nfcSetDevTime" << offset / 3600.0 * 10 << offset;
+    emit waitingVisible(false);
+    return result;
+}
+
+void wvpThread::nfcOnOffDevice(QVariantList list)
+{
+    if (deferWhileBusy([this, list] { nfcOnOffDevice(list); }))
+        return;
+    BusyGuard busy(*this);
+
+    if (checkDevBeforeOpt() != 0)
+        return;
+    const QByteArray nfcPassword = passwordOf(list);
+    const bool powerOn = list.value(0).toMap().value(QStringLiteral("powerOn")).toBool();
+    const int result = powerOn
+                           ? session->nfc_set_power_on(bytesOf(nfcPassword), uint16_t(nfcPassword.size()),
+                                                       nfcDeviceImage.bytes, sizeof nfcDeviceImage.bytes)
+                           : session->nfc_set_power_off(bytesOf(nfcPassword), uint16_t(nfcPassword.size()),
+                                                        nfcDeviceImage.bytes, sizeof nfcDeviceImage.bytes);
+    qDebug() << "nfcOnOffDevice" << (powerOn ? "true" : "false") << result;
+    waitMs(7000);
+    session->pn532_deinit();
+    emit retConnect(CONNECT_STAGE_NFC_POWER, result);
+    if (result != NFC_RESULT_OK)
+        emit commandError(result, CMD_ERROR_NFC_RESULT, QString());
+}
+
+void wvpThread::nfcWriteFlash(QVariantList list, bool checkLoraPlan)
+{
+    if (deferWhileBusy([this, list, checkLoraPlan] { nfcWriteFlash(list, checkLoraPlan); }))
+        return;
+    BusyGuard busy(*this);
+
+    const QVariantMap request = list.value(0).toMap();
+    const QByteArray nfcPassword = request.value(QStringLiteral("password")).toString().toLatin1();
+    const bool longLayout = nfcImageIsLong(productName);
+    const uint16_t crcOffset = longLayout ? NFC_IMAGE_SIZE_LONG - NFC_IMAGE_SIZE_SHORT : 0;
+    const uint16_t shortening = longLayout ? 0 : NFC_IMAGE_SIZE_LONG - NFC_IMAGE_SIZE_SHORT;
+    const uint8_t deviceCmd = uint8_t(request.value(QStringLiteral("deviceCmd")).toInt() & 0xFF);
+    nfcDeviceImage.image()[NFC_IMAGE_COMMAND_BYTE] = deviceCmd;
+
+    if (checkLoraPlan) {
+        const QVariantMap loraBasic = request.value(QStringLiteral("loraBasic")).toMap();
+        uint8_t parameters[PLAN_READ_LENGTH] = {};
+        session->wvp_get_lora_param(PLAN_READ_INDEX, PLAN_READ_LENGTH, parameters, sizeof parameters);
+        const int planCode = parameters[PLAN_READ_LENGTH - 1];
+        qDebug() << "nfcWriteFlash" << "before set flash" << localTimeText();
+        const QString devicePlan = planName(planCode);
+        if (!devicePlan.isEmpty() && request.value(QStringLiteral("frequenceName")).toString() != devicePlan) {
+            // The page's plan is not the device's: the write goes out all the same, later.
+            qDebug() << "nfcWriteFlash" << "plan mismatch" << planCode;
+            waitMs(1000);
+        } else {
+            const QString joinType = loraBasic.value(QStringLiteral("joinType")).toString();
+            // The device codes OTAA as 1 and ABP as 0, the page the other way round.
+            const QString joinText = joinType == QLatin1String(MASKED_VALUE)
+                                         ? QString()
+                                         : QString::number(1 - loraBasic.value(QStringLiteral("joinType")).toInt());
+            if (lastJoinType != joinText)
+                lastJoinType = joinText;
+        }
+    }
+
+    const int result = session->nfc_set_device(nfcDeviceImage.bytes, sizeof nfcDeviceImage.bytes,
+                                               NFC_IMAGE_SEND_SIZE_LONG, bytesOf(nfcPassword),
+                                               uint16_t(nfcPassword.size()), crcOffset, shortening);
+    qDebug() << "nfcWriteFlash" << result << deviceCmd;
+    if (result == NFC_RESULT_OK) {
+        waitMs(1000);
+        qDebug() << "nfcWriteFlash" << 0 << "after set flash" << localTimeText();
+    }
+
+    {
+        QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("WriteReadCount"));
+        settings.setValue(QStringLiteral("WriteCount"), settings.value(QStringLiteral("WriteCount")).toInt() + 1);
+        if (result != NFC_RESULT_OK)
+            settings.setValue(QStringLiteral("WriteFail"), settings.value(QStringLiteral("WriteFail")).toInt() + 1);
+        else
+            emit waitingVisible(false);
+        settings.endGroup();
+    }
+    // 3 makes the window ask for the password again; every other value is a failed write.
+    if (result != NFC_RESULT_OK)
+        emit commandError(result, CMD_ERROR_NFC_RESULT, QString());
+    session->pn532_deinit();
+}
