@@ -11,6 +11,7 @@
 #include "FileCipher.h"
 #include "NfcDeviceImage.h"
 #include "RecordTypes.h"
+#include "wvpio.h"
 
 #include <QList>
 #include <functional>
@@ -147,6 +148,12 @@ private:
     void requestPower(const QVariantMap &map);
     void requestSwitchOutput(const QVariantMap &map);
     void requestNfcWriteImage(const QVariantMap &map);
+    // Status, clock, upgrade, reset, power, output switch and NFC image write requests' state.
+public:
+    // Set by a Z9 write that changed the device's serial type; the NFC image write then
+    // asks the device to restart its serial port (device command 2).
+    bool serialTypeChanged = false;
+private:
 
     // Request dispatcher: application page and certificates.
     void requestWriteApplication(const QVariantMap &map);
@@ -157,6 +164,9 @@ private:
     void requestWriteModbusChannels(const QVariantMap &map);
     void requestReadModbusChannels(const QVariantMap &map);
     void requestFetchModbusChannel(const QVariantMap &map);
+    // Modbus channel table requests' state: the polling settings of the last table read,
+    // whose further fields the table write sends back unchanged.
+    WvpModbusConfig channelTableConfig;
 
     // Request dispatcher: general page.
     void requestWriteGeneral(const QVariantMap &map);
