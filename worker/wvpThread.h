@@ -222,10 +222,9 @@ private:
     // one last read or written.
     void restartOnSerialTypeChange(uint8_t serialType);
 public:
-    // Z9 pages: serial type last read or written (1 RS232, 0 RS485) and whether the last
-    // serial write changed it (the NFC image write then tells the device to restart).
+    // Z9 pages: serial type last read or written (1 RS232, 0 RS485); the serial write
+    // compares against it and sets serialTypeChanged.
     uint8_t lastSerialType = 0;
-    bool serialTypeChanged = false;
 private:
 
     double waitScale = 1.0;
