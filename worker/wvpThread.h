@@ -203,6 +203,20 @@ private:
     // Request dispatcher: LoRaWAN settings.
     void requestWriteLorawan(const QVariantMap &map);
     void requestReadLorawan(const QVariantMap &map);
+    // LoRaWAN settings: the write's sections and the decision flags they leave.
+    struct LoraWriteFlags;
+    void writeLoraBasic(const QVariantMap &basic, QVariantMap &request, LoraWriteFlags &flags);
+    void writeLoraAdvanced(const QVariantMap &advanced, LoraWriteFlags &flags);
+    void writeLoraChannel(const QVariantList &list, QVariantMap &request, LoraWriteFlags &flags);
+    void finishLoraWrite(QVariantList &list, QVariantMap &request, const LoraWriteFlags &flags);
+    void setLoraHex(const QString &text, uint8_t index, uint8_t length);
+    void setLoraHexReversed(const QString &text, uint8_t index);
+public:
+    // LoRaWAN settings: the join type, CN470 mode and AS923 plan bytes last read or written.
+    QString loraJoinType;
+    QString loraFreMode;
+    QString loraChannelPlan;
+private:
 
     // Request dispatcher: sensor device settings.
     void requestReadDeviceSetting(const QVariantMap &map);
