@@ -151,11 +151,15 @@ void applyCharacterRules(const GET_DEVICE_INFO &record, ModelState &state, Statu
             state.modelVariantFlag = true;
             state.actionProfile = 2;
         } else if (charAt(name, 6, '3')) {
-            state.modbusFamilyFlag1 = true;
-            state.modbusFamilyFlag2 = true;
+            state.modelVariantFlag = false;
             state.actionProfile = 2;
         }
     }
+    // Decided per record: a flag left from an earlier Modbus-family device would send
+    // the next controller's reads to the Modbus channel table.
+    const bool modbusFamily = charAt(name, 5, '8') && charAt(name, 6, '3');
+    state.modbusFamilyFlag1 = modbusFamily;
+    state.modbusFamilyFlag2 = modbusFamily;
 }
 
 void applyModelGroups(const GET_DEVICE_INFO &record, ModelState &state, StatusDecision &d)

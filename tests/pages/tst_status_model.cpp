@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "AccessType.h"
+#include "status/ControllerStatusText.h"
 #include "status/DeviceCapabilities.h"
 #include "status/FamilyPrefix.h"
 #include "status/ModelDetection.h"
@@ -57,6 +58,14 @@ private slots:
     void chainedReads();
     void repeatable_data();
     void repeatable();
+    void loraModelLabel_data();
+    void loraModelLabel();
+    void powerTexts_data();
+    void powerTexts();
+    void registration_data();
+    void registration();
+    void valveRows_data();
+    void valveRows();
     void familyPrefix_data();
     void familyPrefix();
 };
@@ -371,13 +380,13 @@ void tst_StatusModel::chainedReads()
             QVERIFY(!r.showsWaiting);
             const QVariantMap m = r.list.value(0).toMap();
             QCOMPARE(m.value("closeWaitPage"), QVariant(false));
-            QCOMPARE(m.value("channelMudbusNum"), QVariant(16));
+            QCOMPARE(m.value("channelMudbusNum"), QVariant(state.channelMudbusNum));
             QCOMPARE(m.size(), 2);
         } else if (r.type == ACCESS_READ_Z9) {
             QVERIFY(r.showsWaiting);
             const QVariantMap m = r.list.value(0).toMap();
             QCOMPARE(m.value("readIndex"), QVariant(-1));
-            QCOMPARE(m.value("channelMudbusNum"), QVariant(16));
+            QCOMPARE(m.value("channelMudbusNum"), QVariant(state.channelMudbusNum));
         } else {
             QVERIFY(r.showsWaiting);
             QVERIFY(r.list.isEmpty());
@@ -395,6 +404,8 @@ void tst_StatusModel::repeatable_data()
     QTest::newRow("KQ2381 / KQ4683") << "KQ2381" << "KQ4683";
     QTest::newRow("KQ4782 / VO741") << "KQ4782" << "VO741";
     QTest::newRow("ZV610 / KQ23Z9") << "ZV610" << "KQ23Z9";
+    QTest::newRow("KQ4683 / KQ2382") << "KQ4683" << "KQ2382";
+    QTest::newRow("KQ2382 / KQ4683") << "KQ2382" << "KQ4683";
 }
 
 void tst_StatusModel::repeatable()
@@ -421,8 +432,15 @@ void tst_StatusModel::repeatable()
     QCOMPARE(again.pnDisplay, first.pnDisplay);
     QCOMPARE(aba.oemVersion, once.oemVersion);
     QCOMPARE(aba.caps.logLine(), once.caps.logLine());
-    QCOMPARE(aba.isKq23Series, once.isKq23Series);
-    QCOMPARE(aba.isDu4Series, once.isDu4Series);
+    QCOMPARE(again.reads.size(), first.reads.size());
+    if (first.path == StatusDecision::Path::Controller) {   // a sensor leaves the series flags alone
+        QCOMPARE(aba.isKq23Series, once.isKq23Series);
+        QCOMPARE(aba.isDu4Series, once.isDu4Series);
+        QCOMPARE(aba.channelMudbusNum, once.channelMudbusNum);
+        QCOMPARE(aba.modelVariantFlag, once.modelVariantFlag);
+        QCOMPARE(aba.modbusFamilyFlag1, once.modbusFamilyFlag1);
+        QCOMPARE(aba.actionProfile, once.actionProfile);
+    }
 }
 
 void tst_StatusModel::familyPrefix_data()
@@ -444,6 +462,131 @@ void tst_StatusModel::familyPrefix()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(replaceFamilyPrefixesIn(in), out);
+}
+
+void tst_StatusModel::loraModelLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pn");
+    QTest::addColumn<bool>("nfc");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("tk");   // -1: left alone
+    QTest::newRow("KQ2381 serial") << "KQ2381" << "A01-E000-0001" << false << "KQ2381-A01" << -1;
+    QTest::newRow("KQ2381 nfc") << "KQ2381" << "A01-E000-0001" << true << "KQ2381-A01-E000-0001" << -1;
+    QTest::newRow("KQ74 serial") << "KQ7481" << "A01-E000" << false << "KQ7481-A01-E000" << -1;
+    QTest::newRow("Z9 two fields") << "KQ23Z9" << "868-E0" << false << "RU23-D9-868" << -1;
+    QTest::newRow("Z9 TK") << "KQ23Z9" << "868-E0-0001" << false << "RU23-D9-868-TK" << 1;
+    QTest::newRow("Z9 other") << "KQ23Z9" << "868-E0-0000" << false << "RU23-D9-868" << 0;
+    QTest::newRow("Z9 TK QF") << "KQ23Z9" << "868-E0-0001-0001" << false << "RU23-D9-868-TK-QF" << 1;
+    QTest::newRow("Z9 QF") << "KQ23Z9" << "868-E0-0000-0001" << true << "RU23-D9-868-QF" << 0;
+    QTest::newRow("Y6") << "KQ23Y6" << "915-E0" << true << "DI23-R6-915" << -1;
+}
+
+void tst_StatusModel::loraModelLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pn);
+    QFETCH(bool, nfc);
+    QFETCH(QString, label);
+    QFETCH(int, tk);
+    bool isTk = false;
+    bool wasTk = true;
+    QCOMPARE(ControllerStatusText::loraModelLabel(name, pn, nfc, &isTk), label);
+    ControllerStatusText::loraModelLabel(name, pn, nfc, &wasTk);
+    if (tk < 0) {
+        QVERIFY(!isTk);
+        QVERIFY(wasTk);
+    } else {
+        QCOMPARE(isTk, tk == 1);
+        QCOMPARE(wasTk, tk == 1);
+    }
+}
+
+void tst_StatusModel::powerTexts_data()
+{
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("green");
+    QTest::newRow("on") << "1" << "Power Off" << "7" << "On" << true;
+    QTest::newRow("off") << "0" << "Power On" << "-" << "Off" << false;
+    QTest::newRow("empty") << "" << "Power On" << "-" << "Off" << false;
+    QTest::newRow("two") << "2" << "Power Off" << "-" << "Off" << false;
+}
+
+void tst_StatusModel::powerTexts()
+{
+    QFETCH(QString, power);
+    QFETCH(QString, button);
+    QFETCH(QString, link);
+    QFETCH(QString, device);
+    QFETCH(bool, green);
+    using namespace ControllerStatusText;
+    const QString greenStyle = "font-size:13px;font-family:\"Arial\";color: rgb(0, 100, 0);";
+    const QString redStyle = "font-size:13px;font-family:\"Arial\";color: rgb(255, 0, 0);";
+    QCOMPARE(powerButtonText(power), button);
+    QCOMPARE(linkValue(power, "7"), link);
+    QCOMPARE(deviceStatus(power).text, device);
+    QCOMPARE(deviceStatus(power).styleSheet, green ? greenStyle : redStyle);
+    const StyledText joined = joinStatus(power, "1");
+    const StyledText notJoined = joinStatus(power, "0");
+    if (green) {
+        QCOMPARE(joined.text, QString("Activate"));
+        QCOMPARE(joined.styleSheet, greenStyle);
+        QCOMPARE(notJoined.text, QString("De-Activate"));
+        QCOMPARE(notJoined.styleSheet, redStyle);
+    } else {
+        QCOMPARE(joined.text, QString("-"));
+        QVERIFY(joined.styleSheet.isEmpty());
+        QVERIFY(!joined.translate);
+    }
+}
+
+void tst_StatusModel::registration_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << "0" << "OFF";
+    QTest::newRow("1") << "1" << "Not registered on network";
+    QTest::newRow("2") << "2" << "Registered";
+    QTest::newRow("3 leaves") << "3" << QString();
+    QTest::newRow("empty leaves") << "" << QString();
+}
+
+void tst_StatusModel::registration()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, text);
+    const QString got = ControllerStatusText::registrationText(value);
+    QCOMPARE(got, text);
+    QCOMPARE(got.isNull(), text.isNull());
+}
+
+void tst_StatusModel::valveRows_data()
+{
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shownCounter");
+    QTest::newRow("open") << "1" << "1" << "0" << "Open" << "Close" << "-";
+    QTest::newRow("closed") << "1" << "0" << "00" << "Close" << "Open" << "00";
+    QTest::newRow("off") << "0" << "1" << "12" << "" << "Close" << "12";
+}
+
+void tst_StatusModel::valveRows()
+{
+    QFETCH(QString, power);
+    QFETCH(QString, state);
+    QFETCH(QString, counter);
+    QFETCH(QString, label);
+    QFETCH(QString, button);
+    QFETCH(QString, shownCounter);
+    QCOMPARE(ControllerStatusText::valveStatusText(power, state), label);
+    QCOMPARE(ControllerStatusText::valveButtonText(state), button);
+    QCOMPARE(ControllerStatusText::valveCounterText(counter), shownCounter);
 }
 
 QTEST_GUILESS_MAIN(tst_StatusModel)
