@@ -163,11 +163,21 @@ private:
     void requestReadGeneral(const QVariantMap &map);
     void requestGpioCounter(const QVariantMap &map);
     void requestReadServerStatus(const QVariantMap &map);
+    // General page helpers. Each returns false after it has reported the failure.
+    bool writeGeneralCloudBlock(const QVariantMap &map);
+    bool changePassword(const QVariantMap &map);
+    bool reportSetFailure(int result, const QString &item);
+    bool reloginAfterModeChange();
 
     // Request dispatcher: Modbus-family general page.
     void requestWriteModbusGeneral(const QVariantMap &map);
     void requestReadModbusGeneral(const QVariantMap &map);
     void requestReadRs232Status(const QVariantMap &map);
+    // Modbus-family general page helpers.
+    bool readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r);
+    void writeModbusBasicTab(const QVariantMap &map);
+    bool writeModbusCloudBlock(const QVariantMap &map);
+    void writeModbusPort(int readIndex, const QVariantMap &map);
 
     // Request dispatcher: if-then commands.
     void requestWriteCommands(const QVariantMap &map);
