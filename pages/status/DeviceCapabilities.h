@@ -4,19 +4,7 @@
 #include <QList>
 #include <QString>
 
-// Values the device takes as the setting applicationMode.
-enum ApplicationMode {
-    APP_MODE_SMS = 0,
-    APP_MODE_USSD = 1,
-    APP_MODE_TCP = 2,
-    APP_MODE_UDP = 3,
-    APP_MODE_AWS = 4,
-    APP_MODE_CLOUD = 5,
-    APP_MODE_MQTT = 6,
-    APP_MODE_ALIYUN = 7,
-    APP_MODE_ONENET = 8,
-    APP_MODE_AZURE = 9
-};
+#include "ApplicationMode.h"
 
 // The command editor's "Send an alarm" action, by item data.
 constexpr int ACTION_ALARM = 3;
