@@ -4,13 +4,16 @@
 // Application modes of the cellular controllers (WVP_CMD_APPLICATION_MODE): the cloud
 // connection the device runs.
 enum APP_MODE {
+    APP_MODE_SMS = 0,
+    APP_MODE_USSD = 1,
     APP_MODE_TCP = 2,
     APP_MODE_UDP = 3,
     APP_MODE_AWS = 4,
     APP_MODE_CLOUD = 5,
     APP_MODE_MQTT = 6,
     APP_MODE_ALIYUN = 7,
-    APP_MODE_ONENET = 8
+    APP_MODE_ONENET = 8,
+    APP_MODE_AZURE = 9
 };
 
 #endif // APPLICATIONMODE_H
