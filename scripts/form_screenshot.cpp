@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -45,7 +47,16 @@ int main(int argc, char *argv[])
         {"status_page_grid.png", ui.status_page, ui.widget_197},
         {"device_settings_page.png", ui.page_13, nullptr},
         {"general_page.png", ui.page_2, nullptr},
+        {"general_page_cellular_scrolled.png", ui.page_2, nullptr},
+        {"general_page_modbus_basic.png", ui.page_2, nullptr},
+        {"general_page_modbus_basic_scrolled.png", ui.page_2, nullptr},
+        {"general_page_modbus_rs485.png", ui.page_2, nullptr},
+        {"general_page_modbus_rs232.png", ui.page_2, nullptr},
+        {"application_page.png", ui.page_3, nullptr},
+        {"application_page_scrolled.png", ui.page_3, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
+        {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -59,6 +70,12 @@ int main(int argc, char *argv[])
         const bool reconnect = QByteArray(v.file).contains("reconnect");
         ui.serialInfobtn->setVisible(!reconnect);
         ui.reconnect_frame->setVisible(reconnect);
+        // The General page's inner page and Modbus tab, and how far down the view is scrolled.
+        const QByteArray file(v.file);
+        ui.general_stackedWidget->setCurrentWidget(file.contains("modbus") ? ui.page_7 : ui.page_5);
+        ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
+        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea})
+            area->verticalScrollBar()->setValue(file.contains("scrolled") ? area->verticalScrollBar()->maximum() / 2 : 0);
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {
                 fprintf(stderr, "could not load %s\n", qPrintable(qm));

@@ -11,6 +11,7 @@
 #include "FileCipher.h"
 #include "NfcDeviceImage.h"
 #include "RecordTypes.h"
+#include "wvpio.h"
 
 #include <QList>
 #include <functional>
@@ -147,6 +148,12 @@ private:
     void requestPower(const QVariantMap &map);
     void requestSwitchOutput(const QVariantMap &map);
     void requestNfcWriteImage(const QVariantMap &map);
+    // Status, clock, upgrade, reset, power, output switch and NFC image write requests' state.
+public:
+    // Set by a Z9 write that changed the device's serial type; the NFC image write then
+    // asks the device to restart its serial port (device command 2).
+    bool serialTypeChanged = false;
+private:
 
     // Request dispatcher: application page and certificates.
     void requestWriteApplication(const QVariantMap &map);
@@ -157,21 +164,41 @@ private:
     void requestWriteModbusChannels(const QVariantMap &map);
     void requestReadModbusChannels(const QVariantMap &map);
     void requestFetchModbusChannel(const QVariantMap &map);
+    // Modbus channel table requests' state: the polling settings of the last table read,
+    // whose further fields the table write sends back unchanged.
+    WvpModbusConfig channelTableConfig;
 
     // Request dispatcher: general page.
     void requestWriteGeneral(const QVariantMap &map);
     void requestReadGeneral(const QVariantMap &map);
     void requestGpioCounter(const QVariantMap &map);
     void requestReadServerStatus(const QVariantMap &map);
+    // General page helpers. Each returns false after it has reported the failure.
+    bool writeGeneralCloudBlock(const QVariantMap &map);
+    bool changePassword(const QVariantMap &map);
+    bool reportSetFailure(int result, const QString &item);
+    bool reloginAfterModeChange();
 
     // Request dispatcher: Modbus-family general page.
     void requestWriteModbusGeneral(const QVariantMap &map);
     void requestReadModbusGeneral(const QVariantMap &map);
     void requestReadRs232Status(const QVariantMap &map);
+    // Modbus-family general page helpers.
+    bool readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r);
+    void writeModbusBasicTab(const QVariantMap &map);
+    bool writeModbusCloudBlock(const QVariantMap &map);
+    void writeModbusPort(int readIndex, const QVariantMap &map);
 
-    // Request dispatcher: if-then commands.
-    void requestWriteCommands(const QVariantMap &map);
+    // Request dispatcher: if-then commands. The write takes one slot map per rule.
+    void requestWriteCommands(const QVariantList &slotMaps);
     void requestReadCommands(const QVariantMap &map);
+    // If-then commands: one rule's sub-commands; each returns 0 or the failed SET's or GET's result.
+    int writeCommandRule(uint8_t rule, const QVariantMap &slot);
+    int writeCommandTrigger(uint8_t rule, const QVariantMap &trigger, struct WvpRuleHeader &header);
+    int writeCommandAction(uint8_t rule, const QVariantMap &action, struct WvpRuleHeader &header);
+    int readCommandTrigger(uint8_t rule, const struct WvpRuleHeader &header, QVariantMap &trigger);
+    int readCommandActions(uint8_t rule, const struct WvpRuleHeader &header, QVariantMap &command);
+    int readCommandAction(uint8_t rule, uint32_t actionBit, QVariantMap &action);
 
     // Request dispatcher: LoRaWAN settings.
     void requestWriteLorawan(const QVariantMap &map);

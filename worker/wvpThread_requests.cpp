@@ -24,7 +24,7 @@ void wvpThread::getInfo(int type, QVariantList commamdList)
     case ACCESS_READ_STATUS: requestReadStatus(map); break;
     case ACCESS_SYNC_TIME: requestSyncTime(map); break;
     case ACCESS_UPGRADE: requestUpgrade(map); break;
-    case ACCESS_WRITE_COMMANDS: requestWriteCommands(map); break;
+    case ACCESS_WRITE_COMMANDS: requestWriteCommands(commamdList); break;
     case ACCESS_READ_COMMANDS: requestReadCommands(map); break;
     case ACCESS_LOGIN: requestLogin(); break;
     case ACCESS_NONE: break;

@@ -1,0 +1,190 @@
+#include <QtTest>
+
+#include "AccessType.h"
+#include "RequestSignalLog.h"
+#include "SimDevice.h"
+#include "TempAppDir.h"
+#include "WorkerFixture.h"
+#include "wvpThread.h"
+
+#include <mutex>
+
+// The dispatcher's entry against the simulated device: the re-login before every request,
+// the range check, the login and reboot requests, requests without their map, and the log.
+class RequestEntryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void silentReloginEndsRequest();
+    void reloginOnly_data();
+    void reloginOnly();
+    void loginRequestLogsInTwice();
+    void reboot_data();
+    void reboot();
+    void missingMap_data();
+    void missingMap();
+    void passwordNeverLogged();
+
+private:
+    QStringList request(int type, const QVariantList &list = QVariantList());
+
+    QScopedPointer<TempAppDir> appDir;
+    QScopedPointer<SimDevice> device;
+    QScopedPointer<WorkerFixture> fixture;
+};
+
+using B = SimDevice::Behaviour;
+
+namespace {
+
+const QString LOGIN_123456 = QStringLiteral("7e010b003132333435367e");
+
+std::mutex logMutex;
+QStringList captured;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    captured << message;
+}
+
+B silent()
+{
+    B b;
+    b.kind = B::Silent;
+    return b;
+}
+
+} // namespace
+
+void RequestEntryTest::init()
+{
+    appDir.reset(new TempAppDir);
+    device.reset(new SimDevice);
+    fixture.reset(new WorkerFixture);
+    fixture->shortenWaits();
+    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
+    device->clearLog();
+}
+
+void RequestEntryTest::cleanup()
+{
+    fixture.reset();
+    device.reset();
+    appDir.reset();
+}
+
+QStringList RequestEntryTest::request(int type, const QVariantList &list)
+{
+    wvpThread *w = fixture->worker();
+    RequestSignalLog log(w);
+    fixture->run([w, type, list] { w->getInfo(type, list); });
+    return log.take();
+}
+
+void RequestEntryTest::silentReloginEndsRequest()
+{
+    device->pushBehaviour(silent());
+    const QVariantMap map{{"num", 2}, {"value", 1}};
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {map}), (QStringList{"waiting 0", "error -1 3 "}));
+    QTest::qWait(300);
+    QCOMPARE(device->frames(), QStringList{LOGIN_123456});
+}
+
+void RequestEntryTest::reloginOnly_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("type 33") << 33;
+    QTest::newRow("type -1") << -1;
+    QTest::newRow("none") << int(ACCESS_NONE);
+}
+
+void RequestEntryTest::reloginOnly()
+{
+    QFETCH(int, type);
+    QCOMPARE(request(type, {QVariantMap{{"num", 1}}}), QStringList());
+    QTest::qWait(300);
+    QCOMPARE(device->frames(), QStringList{LOGIN_123456});
+}
+
+void RequestEntryTest::loginRequestLogsInTwice()
+{
+    // The first login is accepted, the second refused: the second one's result is reported.
+    B refuse;
+    refuse.kind = B::Refuse;
+    device->pushBehaviour(B());
+    device->pushBehaviour(refuse);
+    QCOMPARE(request(ACCESS_LOGIN), QStringList{"stage 1 1"});
+    QCOMPARE(device->frames(), (QStringList{LOGIN_123456, LOGIN_123456}));
+}
+
+void RequestEntryTest::reboot_data()
+{
+    QTest::addColumn<bool>("pingAnswered");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("device back") << true << QStringList();
+    QTest::newRow("device gone") << false << QStringList{"error 0 2 "};
+}
+
+void RequestEntryTest::reboot()
+{
+    QFETCH(bool, pingAnswered);
+    QFETCH(QStringList, events);
+    device->pushBehaviour(B());        // login
+    device->pushBehaviour(B());        // reboot
+    device->pushBehaviour(pingAnswered ? B() : silent());
+    QCOMPARE(request(ACCESS_REBOOT), events);
+    QCOMPARE(device->frames(), (QStringList{LOGIN_123456, "7e0205007e", "7e0605007e"}));
+}
+
+void RequestEntryTest::missingMap_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("frames");
+    const QString login = LOGIN_123456;
+    // Every key reads as 0, false or empty.
+    QTest::newRow("output switch") << int(ACCESS_SWITCH_OUTPUT) << QStringList{"waiting 0"}
+                                   << QStringList{login, "7e050c00100000000000007e"};
+    QTest::newRow("certificate") << int(ACCESS_CERTIFICATE) << QStringList{"waiting 1", "error -1 12  File Open"}
+                                 << QStringList{login};
+    QTest::newRow("channel write") << int(ACCESS_WRITE_MODBUS_CHANNELS) << QStringList{"waiting 0"}
+                                   << QStringList{login, "7e050c00300000000000007e"};
+    QTest::newRow("channel fetch") << int(ACCESS_FETCH_MODBUS_CHANNEL) << QStringList() << QStringList{login};
+}
+
+void RequestEntryTest::missingMap()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, frames);
+    QCOMPARE(request(type), events);
+    QCOMPARE(device->frames(), frames);
+}
+
+void RequestEntryTest::passwordNeverLogged()
+{
+    {
+        std::lock_guard<std::mutex> lock(logMutex);
+        captured.clear();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
+    const QStringList events = request(ACCESS_LOGIN);
+    qInstallMessageHandler(previous);
+    QCOMPARE(events, QStringList{"stage 1 0"});
+    QVERIFY(device->frames().contains(LOGIN_123456));
+
+    std::lock_guard<std::mutex> lock(logMutex);
+    QVERIFY(!captured.isEmpty());
+    for (const QString &line : qAsConst(captured)) {
+        QVERIFY2(!line.contains("123456"), qPrintable(line));
+        QVERIFY2(!line.contains("313233343536", Qt::CaseInsensitive), qPrintable(line));
+        QVERIFY2(!line.contains("31 32 33 34 35 36", Qt::CaseInsensitive), qPrintable(line));
+    }
+}
+
+QTEST_GUILESS_MAIN(RequestEntryTest)
+#include "tst_request_entry.moc"

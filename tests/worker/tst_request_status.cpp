@@ -1,0 +1,186 @@
+#include <QtTest>
+
+#include "AccessType.h"
+#include "NfcImageFixture.h"
+#include "RequestSignalLog.h"
+#include "SimDevice.h"
+#include "SimNfcReader.h"
+#include "TempAppDir.h"
+#include "WorkerFixture.h"
+#include "AppDirectory.h"
+#include "wvpThread.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+// Status read over NFC with its counters, and the power and output switch requests on
+// both links, against the simulated device and reader.
+class RequestStatusTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void nfcStatusRead_data();
+    void nfcStatusRead();
+    void serialOutputSwitch_data();
+    void serialOutputSwitch();
+    void serialPower_data();
+    void serialPower();
+    void nfcOutputSwitchLongPassword();
+
+private:
+    QStringList request(int type, const QVariantMap &map);
+
+    QScopedPointer<TempAppDir> appDir;
+    QScopedPointer<WorkerFixture> fixture;
+};
+
+using B = SimDevice::Behaviour;
+
+void RequestStatusTest::init()
+{
+    appDir.reset(new TempAppDir);
+    fixture.reset(new WorkerFixture);
+    fixture->shortenWaits();
+}
+
+void RequestStatusTest::cleanup()
+{
+    fixture.reset();
+    appDir.reset();
+}
+
+QStringList RequestStatusTest::request(int type, const QVariantMap &map)
+{
+    wvpThread *w = fixture->worker();
+    RequestSignalLog log(w);
+    fixture->run([w, type, map] { w->getInfo(type, {map}); });
+    return log.take();
+}
+
+void RequestStatusTest::nfcStatusRead_data()
+{
+    QTest::addColumn<bool>("corrupt");
+    QTest::addColumn<int>("readFail");
+    QTest::addColumn<int>("records");
+    QTest::newRow("good image") << false << 2 << 1;
+    QTest::newRow("bad CRC") << true << 3 << 0;
+}
+
+void RequestStatusTest::nfcStatusRead()
+{
+    QFETCH(bool, corrupt);
+    QFETCH(int, readFail);
+    QFETCH(int, records);
+    {
+        QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
+        settings.setValue("WriteReadCount/ReadCount", 7);
+        settings.setValue("WriteReadCount/ReadFail", 2);
+    }
+    SimNfcReader reader;
+    NfcImageFixture image;
+    reader.setDeviceImage(image.bytes.left(128), image.bytes.mid(128, 1024), corrupt);
+    fixture->connectNfc(reader.portPath());
+    wvpThread *w = fixture->worker();
+    fixture->run([w] { w->productName = QStringLiteral("KQ23Z9"); });
+
+    QSignalSpy status(w, &wvpThread::getDevStatus);
+    const QStringList events = request(ACCESS_READ_STATUS, QVariantMap());
+    QCOMPARE(events.mid(0, 3), (QStringList{"stage 2 0", "stage 3 0", QString("stage 4 %1").arg(corrupt ? 1 : 0)}));
+    QCOMPARE(status.count(), records);
+    if (records)
+        QVERIFY(status.at(0).at(0).value<GET_DEVICE_INFO>().linkFlag);
+
+    QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("WriteReadCount/ReadCount").toInt(), 8);
+    QCOMPARE(settings.value("WriteReadCount/ReadFail").toInt(), readFail);
+    QString name;
+    fixture->run([&] { name = w->productName; });
+    // A corrupt image names no device; a good one names the sensor it holds.
+    if (corrupt)
+        QCOMPARE(name, QString());
+    else
+        QVERIFY2(name.startsWith("ZV61"), qPrintable(name));
+}
+
+void RequestStatusTest::serialOutputSwitch_data()
+{
+    QTest::addColumn<int>("num");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QStringList>("events");
+    const QStringList done{"waiting 0"};
+    const QStringList failed{"waiting 0", "error -1 4 "};
+    QTest::newRow("num 2 value 1") << 2 << 1 << int(B::Answer) << "7e050c00100201000000007e" << done;
+    QTest::newRow("low bytes only") << 0x102 << 0x301 << int(B::Answer) << "7e050c00100201000000007e" << done;
+    QTest::newRow("refused") << 2 << 1 << int(B::Refuse) << "7e050c00100201000000007e" << failed;
+    QTest::newRow("silent") << 2 << 1 << int(B::Silent) << "7e050c00100201000000007e" << failed;
+}
+
+void RequestStatusTest::serialOutputSwitch()
+{
+    QFETCH(int, num);
+    QFETCH(int, value);
+    QFETCH(int, behaviour);
+    QFETCH(QString, frame);
+    QFETCH(QStringList, events);
+    SimDevice device;
+    QCOMPARE(fixture->connectSerial(device.portPath()), 0);
+    device.pushBehaviour(B()); // re-login
+    B b;
+    b.kind = B::Kind(behaviour);
+    device.pushBehaviour(b);
+    device.clearLog();
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {{"num", num}, {"value", value}}), events);
+    QCOMPARE(device.frames(), (QStringList{"7e010b003132333435367e", frame}));
+}
+
+void RequestStatusTest::serialPower_data()
+{
+    QTest::addColumn<int>("powerOn");
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("on") << 1 << int(B::Answer) << "7e05070059017e" << QStringList{"stage 5 0"};
+    QTest::newRow("on refused") << 1 << int(B::Refuse) << "7e05070059017e" << QStringList{"stage 5 1", "error -1 4 "};
+    QTest::newRow("on, no answer") << 1 << int(B::Silent) << "7e05070059017e" << QStringList{"stage 5 1", "error -1 4 "};
+    // The device powers down at once: nothing to wait for.
+    QTest::newRow("off") << 0 << int(B::Silent) << "7e05070059007e" << QStringList{"stage 5 0"};
+}
+
+void RequestStatusTest::serialPower()
+{
+    QFETCH(int, powerOn);
+    QFETCH(int, behaviour);
+    QFETCH(QString, frame);
+    QFETCH(QStringList, events);
+    SimDevice device;
+    QCOMPARE(fixture->connectSerial(device.portPath()), 0);
+    device.pushBehaviour(B());
+    B b;
+    b.kind = B::Kind(behaviour);
+    device.pushBehaviour(b);
+    device.clearLog();
+    QCOMPARE(request(ACCESS_POWER, {{"powerOn", powerOn}}), events);
+    QCOMPARE(device.frames().mid(0, 2), (QStringList{"7e010b003132333435367e", frame}));
+}
+
+void RequestStatusTest::nfcOutputSwitchLongPassword()
+{
+    SimNfcReader reader;
+    fixture->connectNfc(reader.portPath());
+    const QStringList events = request(ACCESS_SWITCH_OUTPUT, {{"num", 3}, {"value", 1}, {"password", "123456789"}});
+    // Cut to the block's six bytes, the password is the device's and the arguments stay put.
+    QCOMPARE(events, (QStringList{"stage 2 0", "stage 3 0", "waiting 0"}));
+    const QList<SimNfcReader::Message> messages = reader.messages();
+    QCOMPARE(messages.size(), 1);
+    const QByteArray header = messages.at(0).header;
+    QCOMPARE(header.mid(15, 6), QByteArray("123456"));
+    QCOMPARE(uint8_t(header.at(21)), uint8_t(3));
+    QCOMPARE(uint8_t(header.at(22)), uint8_t(1));
+}
+
+QTEST_GUILESS_MAIN(RequestStatusTest)
+#include "tst_request_status.moc"
