@@ -24,7 +24,7 @@ QList<SerialPortEntry> listSerialPorts()
         return lister();
     QList<SerialPortEntry> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        ports.append({info.portName(), info.systemLocation(), info.manufacturer()});
+        ports.append({info.portName(), info.systemLocation(), info.manufacturer(), info.description()});
     return ports;
 }
 

@@ -1,0 +1,41 @@
+#include "WaitingWnd.h"
+#include "ui_WaitingWnd.h"
+
+#include <QMouseEvent>
+#include <QMovie>
+
+WaitingWnd::WaitingWnd(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::WaitingWnd)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    auto *movie = new QMovie(QStringLiteral(":/new/image/waiting.gif"), QByteArray(), this);
+    ui->label->setMovie(movie);
+    movie->start();
+}
+
+WaitingWnd::~WaitingWnd()
+{
+    delete ui;
+}
+
+void WaitingWnd::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragging = true;
+    dragOffset = event->globalPos() - pos();
+}
+
+void WaitingWnd::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging)
+        return;
+    move(event->globalPos() - dragOffset);
+    emit mouseClickChanged(pos());
+}
+
+void WaitingWnd::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging = false;
+}
