@@ -3,6 +3,7 @@
 #include "ui_zelktool.h"
 
 #include "AppDirectory.h"
+#include "DeviceSettingForm.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "Formatters.h"
@@ -39,6 +40,8 @@ zelkTool::zelkTool(QWidget *parent)
 {
     setupMainForm(ui, this);
     formTexts = new FormTexts(ui);
+    // The sensor settings form fills the first page of the Device Settings stack.
+    deviceSettingUi = new DeviceSettingForm(ui->deviceSetting_stackedWidgetPage);
     setFixedSize(1225, 740);
     setWindowFlags(Qt::FramelessWindowHint);
     // The product title is not translated: the language toggle leaves it alone.
@@ -72,6 +75,7 @@ zelkTool::~zelkTool()
     workerThread->quit();
     workerThread->wait();
     delete formTexts;
+    delete deviceSettingUi;
     delete ui;
 }
 
@@ -141,6 +145,7 @@ void zelkTool::on_min_btn_2_clicked()
         isEnglish = true;
     }
     formTexts->retranslate(this);
+    deviceSettingUi->retranslate();
 }
 
 void zelkTool::on_close_btn_clicked()

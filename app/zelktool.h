@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+class DeviceSettingForm;
 class FormTexts;
 class QThread;
 class Ui_zelkTool;
@@ -67,6 +68,7 @@ private:
     bool dragging = false;
     Ui_zelkTool *ui = nullptr;
     FormTexts *formTexts = nullptr;   // the form's translation pass, run again by the language toggle
+    DeviceSettingForm *deviceSettingUi = nullptr;  // the sensor settings form in the Device Settings page
     QThread *workerThread = nullptr;
     wvpThread *worker = nullptr;
     QString appDirPath;

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,8 @@ void tst_ZelkTool::firstStageShape()
     QCOMPARE(widget<QLabel>(&window, "label_14")->text(), QStringLiteral("   Rendivo V6.35"));
     QCOMPARE(widget<QStackedWidget>(&window, "stackedWidget")->currentIndex(), 0);
     QCOMPARE(widget<QStackedWidget>(&window, "stackedWidget")->currentWidget(), widget(&window, "serial_page"));
+    // The sensor settings form is built into the first page of the Device Settings stack.
+    QVERIFY(widget(&window, "deviceSetting_stackedWidgetPage")->findChild<QTabWidget *>("tabWidget"));
     for (const char *entry : {"application_frame", "status_frame", "general_frame", "setting_frame",
                               "upgrade_frame", "channel_frame", "lorawan_frame", "deviceSettings_frame"})
         QVERIFY2(widget(&window, entry)->isHidden(), entry);
