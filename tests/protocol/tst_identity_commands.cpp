@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "GuardedBuffer.h"
 #include "LeBytes.h"
 #include "NfcImageFixture.h"
 #include "SerialInfo.h"
@@ -16,23 +17,6 @@ using LinkCall = std::function<int(qwvp &)>;
 using BufferCall = std::function<int(qwvp &, uint8_t *)>;
 Q_DECLARE_METATYPE(LinkCall)
 Q_DECLARE_METATYPE(BufferCall)
-
-enum { GUARD = 16, GUARD_BYTE = 0xAA };
-
-// A caller's output area followed by bytes that no operation may touch.
-struct GuardedBuffer
-{
-    explicit GuardedBuffer(int width, uint8_t fill = 0) : width(width), bytes(width + GUARD, char(GUARD_BYTE))
-    {
-        std::memset(bytes.data(), fill, size_t(width));
-    }
-    uint8_t *data() { return reinterpret_cast<uint8_t *>(bytes.data()); }
-    char *text() { return bytes.data(); }
-    QByteArray field() const { return bytes.left(width); }
-    bool intact() const { return bytes.mid(width) == QByteArray(GUARD, char(GUARD_BYTE)); }
-    int width;
-    QByteArray bytes;
-};
 
 static QByteArray cText(const char *field, int width)
 {
