@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
 #include "SerialInfo.h"
@@ -85,11 +86,7 @@ void CellularCommandsTest::init()
     appDir.reset(new TempAppDir);
     device.reset(new SimDevice);
     link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void CellularCommandsTest::cleanup()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "NfcImageFixture.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
@@ -105,11 +106,7 @@ QByteArray DeviceSideTest::imageBytes(int at, int count) const
 void DeviceSideTest::openLine()
 {
     device.reset(new SimDevice);
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void DeviceSideTest::fromLine(const QByteArray &frames)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
 #include "NfcImageFixture.h"
@@ -65,11 +66,7 @@ void IdentityCommandsTest::init()
     appDir.reset(new TempAppDir);
     device.reset(new SimDevice);
     link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void IdentityCommandsTest::cleanup()

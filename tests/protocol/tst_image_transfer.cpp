@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
 #include "TempAppDir.h"
@@ -104,11 +105,7 @@ void ImageTransferTest::init()
         }
         return std::nullopt;
     });
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
     link->setImageChunkPauseMs(0);
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
 #include "TempAppDir.h"
@@ -56,11 +57,7 @@ void LoraCommandTest::init()
     appDir.reset(new TempAppDir);
     device.reset(new SimDevice);
     link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void LoraCommandTest::cleanup()

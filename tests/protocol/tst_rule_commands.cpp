@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
 #include "TempAppDir.h"
@@ -54,11 +55,7 @@ void RuleCommandsTest::init()
     appDir.reset(new TempAppDir);
     device.reset(new SimDevice);
     link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void RuleCommandsTest::cleanup()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ShortWaitLink.h"
 #include "SerialInfo.h"
 #include "SimDevice.h"
 #include "TempAppDir.h"
@@ -54,12 +55,7 @@ void SerialLinkTest::cleanup()
 
 void SerialLinkTest::openLink()
 {
-    SerialInfo info;
-    info.portName = device->portPath();
-    QVERIFY(link->initSerialPort(info));
-    // Short waits: a silent device is given up after 300 + 200 ms.
-    link->readTimeout = 300;
-    link->setAnswerGraceMs(200);
+    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
 }
 
 void SerialLinkTest::login_data()
