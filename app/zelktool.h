@@ -1,6 +1,7 @@
 #ifndef ZELKTOOL_H
 #define ZELKTOOL_H
 
+#include "GET_DEVICE_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 
@@ -9,11 +10,20 @@
 #include <QPoint>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 class DeviceSettingForm;
+class EmptyDelegate;
 class FormTexts;
+class PasswordVerify;
+class QNetworkAccessManager;
+class QPushButton;
 class QThread;
+class QTimer;
+class SerialPortSetting;
 class Ui_zelkTool;
+class UpgradeWnd;
+class WaitingWnd;
 class wvpThread;
 
 // The program's one window: a frameless, fixed-size main window over the main form. It owns
@@ -30,6 +40,11 @@ public:
     void loadSerialConfig();
     QString swVerJudge(const QString &a, const QString &b);
     QString formatMsValue(const QString &value, int unit);
+
+    // Connection lifecycle: the short result in the status line, cleared after a while
+    void showActionStatus(const QString &text);
+    // Test seam: how long a status-line result stays (default 3000 ms).
+    void setActionStatusMs(int ms);
 
 signals:
     // Requests to the worker
@@ -58,19 +73,62 @@ private slots:
     void onWaitingPosChanged(QPoint pos);
     void demoCloseWnd();
 
+    // Connection lifecycle
+    void onSerialInfoSaveClicked(SerialInfo s);
+    void closeSerialPort();
+    void onRecvConnectRet(int ret, int ok);
+    void onWaitingVisible(bool visible);
+    void onActionStatusTimeout();
+    void on_reconnectSerial_btn_clicked();
+    void on_serialInfobtn_clicked();
+    void on_relogin_btn_clicked();
+    void onDealReadData(QByteArray data);
+
+    // Command errors and the NFC password retry
+    void onCommandError(int ret, int type, QString desc);
+
 private:
     friend class tst_ZelkTool;
 
+    // Construction: the dialogs, the worker, timers and the page widgets' data
+    void buildSecondStage();
+
     // Window chrome
     void hideLanguageButton();
+
+    // Connection lifecycle
+    struct Link
+    {
+        QObject *sender;
+        const char *signal;
+        QObject *receiver;
+        const char *slot;
+    };
+    QVector<Link> connectionWiring();
+    void connectionFailed(bool resetPending);
+    void showConnectResult(const QString &text);
+    void connectPowerStep();
+
+    // Command errors and the NFC password retry
+    void showNotice(const QString &text);
+    void showLostLink();
+    void nfcReinputPwd();
 
     // Construction and teardown
     bool dragging = false;
     Ui_zelkTool *ui = nullptr;
     FormTexts *formTexts = nullptr;   // the form's translation pass, run again by the language toggle
     DeviceSettingForm *deviceSettingUi = nullptr;  // the sensor settings form in the Device Settings page
+    SerialPortSetting *serialPortSetting = nullptr;
+    UpgradeWnd *upgradeWnd = nullptr;
+    WaitingWnd *waitingWnd = nullptr;
     QThread *workerThread = nullptr;
     wvpThread *worker = nullptr;
+    EmptyDelegate *emptyDelegate = nullptr;
+    QTimer *refreshTimer = nullptr;
+    QTimer *dtuExitTimer = nullptr;
+    QNetworkAccessManager *networkManager = nullptr;
+    PasswordVerify *passwordVerify = nullptr;
     QString appDirPath;
 
     // Settings file and shared formatters
@@ -91,8 +149,12 @@ private:
     // Connection lifecycle
     bool closeWaitPending = false;
     bool isNfcLink = false;
+    int linkType = 0;           // SerialInfo type of the current connection
+    QString loginPassword;      // the password of the current connection
+    QTimer *actionStatusTimer = nullptr;
 
     // Status page
+    GET_DEVICE_INFO deviceInfo;   // the last status record
     bool hasLoraWan = false;
     bool isDu4Series = false;
     bool isKq23Series = false;
@@ -100,6 +162,9 @@ private:
 
     // General page
     int networkTypeIndex = -1;
+
+    // Z9 pages
+    QList<QPushButton *> z9ChannelFetchButtons;
 
     // LoRaWAN page
     bool basicModify = false;
