@@ -4,12 +4,14 @@
 #include "GET_DEVICE_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
+#include "status/SensorLayout.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QVector>
 
 class DeviceLayout;
@@ -97,6 +99,8 @@ private slots:
 private:
     friend class tst_ZelkTool;
     friend class tst_StatusReception;
+    friend class tst_StatusRender;
+    friend class tst_StatusActions;
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
@@ -190,6 +194,8 @@ private:
 
     // Status page
     GET_DEVICE_INFO deviceInfo;   // the last status record
+    QString oemVersion;
+    bool isV38vhEdition = false;
     bool hasLoraWan = false;
     bool isDu4Series = false;
     bool isKq23Series = false;
@@ -203,17 +209,32 @@ private:
     bool hasCloudUssd = false;
     bool hasCloud = false;
     bool hasAzure = false;
-    QString oemVersion;
-    bool isV38vhEdition = false;
     bool modelVariantFlag = false;
     bool modbusFamilyFlag1 = false;
     bool modbusFamilyFlag2 = false;
-    bool isTkVariant = false;
     int actionProfile = 0;
     int statusAppMode = 0;
     int readIndex = -1;
     DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
     QString layoutDeviceKey;                // the device the current layout was made for
+
+    // Status page: controller and sensor status rendering
+    void renderControllerStatus(const GET_DEVICE_INFO &record);
+    void renderAnalogInputs(const GET_DEVICE_INFO &record);
+    void renderValveRows(const GET_DEVICE_INFO &record);
+    void renderZ9Counter(const GET_DEVICE_INFO &record);
+    void receiveNFCStatus(GET_DEVICE_INFO gdi);
+    void applySensorLayout(const SensorLayout &layout);
+    void showPowerAction(bool turnsOn);
+    void showValve(int row, bool open, bool known);
+    QWidget *formWidget(SensorLayout::Form form, const QString &name) const;
+    bool isTkVariant = false;
+    bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
+    bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+
+    // Device-setting page
+    QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius
+    QVariantMap pressureValues;      // "value": the pressure reading in kPa
 
     // General page
     int networkTypeIndex = -1;

@@ -9,7 +9,6 @@
 #include "ApplicationMode.h"
 #include "DeviceSettingForm.h"
 #include "Formatters.h"
-#include "status/ControllerStatusText.h"
 #include "status/DeviceLayout.h"
 #include "status/ModelDetection.h"
 
@@ -87,7 +86,7 @@ void zelkTool::setupControllerBase()
              ui->pressure_frame, ui->tvoc_frame, ui->barometric_frame, ui->waterLevel_frame,
              ui->distanceLevel_frame, ui->par_frame, ui->nfcDeviceTime_frame, ui->loraVersion_frame,
              ui->sensorStatus_frame, ui->loraRejoinModeCount_frame, ui->adrSpr_frame, ui->gpioSetting_gb,
-             ui->mudbusGpioSetting_gb, ui->txPower_frame, ui->z9GPIOSwitch1_btn, ui->z9GPIOSwitch2_btn})
+             ui->mudbusGpioSetting_gb, ui->txPower_frame /*~, ui->z9GPIOSwitch1_btn, ui->z9GPIOSwitch2_btn~*/})
         l.hide(w);
     for (QWidget *w : std::initializer_list<QWidget *>{
              deviceSettingUi->solenoidWiringSwitch_frame, deviceSettingUi->dataReporting_frame,
@@ -216,12 +215,7 @@ void zelkTool::setupEnding82(const GET_DEVICE_INFO &record)
                                                          ui->adcSetting_gb_2, ui->dataPollInterval_frame, ui->adcTip})
         l.show(w);
     l.hide(ui->application_frame);
-    ui->analog1Status_label->setText(record.analog1Status);
-    ui->analog2Status_label->setText(record.analog2Status);
-    if (hasLoraWan) {
-        ui->analog1Status_label_2->setText(record.analog1Status);
-        ui->analog2Status_label_2->setText(record.analog2Status);
-    }
+    renderAnalogInputs(record);
     l.removeTab(ui->tabWidget_5, 1);
 
     if (charAt(name, 3, '2')) {
@@ -352,10 +346,10 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
                                                              ui->dataPollInterval_frame, ui->frame_34})
             l.hide(w);
         l.removeItemByText(ui->loraWorkingMode_cbx, QStringLiteral("Class A"));
-        for (QLineEdit *edit : modbusChannelQuantityEdits) {
-            l.setEnabled(edit, false);
-            l.setText(edit, QStringLiteral("1"));
-        }
+//~        for (QLineEdit *edit : modbusChannelQuantityEdits) {
+//~            l.setEnabled(edit, false);
+//~            l.setText(edit, QStringLiteral("1"));
+//~        }
         if (swverBelow(record.swver, "3.0"))
             removeConditionItems({COND_COUNTER1});
         else
@@ -367,8 +361,8 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
                  ui->mudbusAwsCliCerFile_frame, ui->mudbusAwsCliKeyFile_frame, ui->mudbusApn_frame,
                  ui->mudbusAPNPwd_frame, ui->mudbusAPNUser_frame})
             l.show(w);
-        for (QLineEdit *edit : modbusChannelQuantityEdits)
-            l.setEnabled(edit, true);
+//~        for (QLineEdit *edit : modbusChannelQuantityEdits)
+//~            l.setEnabled(edit, true);
         if (!swverBelow(record.swver, "4.3"))
             l.ensureItem(ui->if_cbx, COND_COUNTER1, tr("Counter1"), COND_COUNTER1);
         else
@@ -454,9 +448,9 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcStatus_frame, ui->nfcLora_frame_3, ui->nfcLora_frame,
                                                          ui->nfcLora_frame_2})
         l.setVisible(w, isNfcLink);
-    l.hide(ui->z9DataPollingInterval_frame);
+//~    l.hide(ui->z9DataPollingInterval_frame);
     l.hide(ui->loraRs232Port_frame);
-    l.hide(ui->z9ChannelFetchAll_btn);
+//~    l.hide(ui->z9ChannelFetchAll_btn);
 
     // Old firmware reports no power state: its readings count as valid.
     if (swverMajor(record.swver) < 2) {
@@ -466,12 +460,12 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
         l.show(ui->nfcStatus_frame);
         l.hide(ui->nfcReadStatus_btn);
     }
-    l.setVisible(ui->z9DataPollingInterval_frame, !swverAbove(record.swver, "1.44"));
+//~    l.setVisible(ui->z9DataPollingInterval_frame, !swverAbove(record.swver, "1.44"));
 
     // channelMudbusNum (8, or 20 for edition "0002") was set by the model detection.
-    z9modbusChannelInit();
+//~    z9modbusChannelInit();
 
-    l.hide(ui->z9SerialDataPollInterval_frame);
+//~    l.hide(ui->z9SerialDataPollInterval_frame);
     l.setCurrentIndex(ui->general_stackedWidget, 2);
     l.setCurrentIndex(ui->status_stackedWidget, 1);
     l.show(ui->counterValue_frame);
@@ -492,8 +486,8 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     l.hide(ui->humidity_frame);
     l.hide(ui->devEui_frame);
 
-    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
-    ui->counterValue_label->setText(ControllerStatusText::linkValue(record.powerState, record.gpioCounter2));
+//~    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
+    renderZ9Counter(record);
     l.hide(ui->updateReset_frame);
 }
 
@@ -562,26 +556,13 @@ void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcStatus_frame, ui->nfcLora_frame_3, ui->nfcLora_frame,
                                                          ui->nfcLora_frame_2, ui->nfcReadStatus_btn})
         l.setVisible(w, isNfcLink);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, ui->z9ChannelFetchAll_btn,
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, /*~ui->z9ChannelFetchAll_btn,~*/ 
                                                          ui->nfcDevStatus_frame, ui->nfcStatus_frame,
                                                          ui->checkForUpdate_frame})
         l.show(w);
     removeLoraTabIfText(2, "Advanced");
 
-    using namespace ControllerStatusText;
-    const bool powered = isPowered(record.powerState);
-    ui->value1Status_label->setText(powered ? tr(qPrintable(valveStatusText(record.powerState, record.sensorValue19)))
-                                            : QString());
-    ui->value2Status_label->setText(powered ? tr(qPrintable(valveStatusText(record.powerState, record.sensorValue20)))
-                                            : QString());
-    ui->value1Status_btn->setText(tr(qPrintable(valveButtonText(record.sensorValue19))));
-    ui->value2Status_btn->setText(tr(qPrintable(valveButtonText(record.sensorValue20))));
-    ui->value1Counter_label->setText(valveCounterText(record.sensorValue21));
-    ui->value2Counter_label->setText(valveCounterText(record.sensorValue22));
-    ui->value1Status_btn->setEnabled(powered);
-    ui->value2Status_btn->setEnabled(powered);
-    ui->nfcDeviceTime_label->setText(powered ? record.deviceTime2 : QStringLiteral("-"));
-    ui->devEUI_label->setText(record.devEui);
+    renderValveRows(record);
 
     QList<DeviceLayout::Item> type{{deviceInfo.productName, QVariant()}};
     l.setItems(deviceSettingUi->loraDeviceType_cbx, type);
@@ -610,25 +591,25 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcLora_frame_3, ui->nfcLora_frame, ui->nfcLora_frame_2,
                                                          ui->nfcReadStatus_btn})
         l.setVisible(w, isNfcLink);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, ui->z9ChannelFetchAll_btn,
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, /*~ui->z9ChannelFetchAll_btn,~*/ 
                                                          ui->nfcDevStatus_frame, ui->nfcStatus_frame,
                                                          ui->checkForUpdate_frame})
         l.show(w);
 
-    l.insertMissingText(ui->z9SerialBaudRate_cbx, 0, QStringLiteral("300"));
-    z9modbusChannelInit();
-    l.insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
+//~    l.insertMissingText(ui->z9SerialBaudRate_cbx, 0, QStringLiteral("300"));
+//~    z9modbusChannelInit();
+//~    l.insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{ui->loraAlarmConfirm_frame, ui->loraVersion_frame,
-                                                         ui->loraRs232Port_frame, ui->z9DataPollingInterval_frame,
-                                                         ui->nfcDeviceTime_frame, ui->z9SerialDataPollInterval_frame})
+                                                         ui->loraRs232Port_frame, /*~ui->z9DataPollingInterval_frame,~*/ 
+                                                         ui->nfcDeviceTime_frame /*~,ui->z9SerialDataPollInterval_frame~*/})
         l.hide(w);
     l.setCurrentIndex(ui->general_stackedWidget, 2);
     l.setCurrentIndex(ui->status_stackedWidget, 1);
 
     l.hide(ui->counterValue_frame);
-    l.show(ui->z9GPIOSwitch1_btn);
-    l.show(ui->z9GPIOSwitch2_btn);
+//~    l.show(ui->z9GPIOSwitch1_btn);
+//~    l.show(ui->z9GPIOSwitch2_btn);
     l.show(ui->battery_frame);
     l.hide(ui->voltage_frame);
     l.hide(ui->pnStatus_frame);
@@ -648,8 +629,7 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     l.hide(ui->humidity_frame);
     l.hide(ui->devEui_frame);
 
-    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
-    ui->counterValue_label->setText(ControllerStatusText::isPowered(record.powerState) ? record.gpioCounter2
-                                                                                         : QStringLiteral("-"));
+//~    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
+    renderZ9Counter(record);
     l.hide(ui->updateReset_frame);
 }

@@ -143,6 +143,8 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
         break;
     }
 
+    if (hasLoraWan)
+        fillDataRateLists();
     renderControllerStatus(record);
     fillNetworkTypeLists();
     sendChainedReads(decision);
@@ -164,11 +166,11 @@ void zelkTool::applyPartNumberWidgets(const GET_DEVICE_INFO &record, const Statu
         applyDeviceCapabilities(decision.capabilityText);
     if (decision.z9Counter == StatusDecision::Z9Counter::Remove) {
         deviceLayout->hide(ui->loraWorkingMode_frame);
-        deviceLayout->removeItemAt(ui->z9GPIOType2_cbx, 2);
-        deviceLayout->hide(ui->z9GPIOCounterKeepLast2_frame);
+//~        deviceLayout->removeItemAt(ui->z9GPIOType2_cbx, 2);
+//~        deviceLayout->hide(ui->z9GPIOCounterKeepLast2_frame);
         deviceLayout->hide(ui->counterValue_frame);
     } else if (decision.z9Counter == StatusDecision::Z9Counter::Ensure) {
-        deviceLayout->insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
+//~        deviceLayout->insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
     }
     if (decision.showFreCN470) {
         deviceLayout->show(ui->freCN470_frame);
@@ -253,13 +255,13 @@ void zelkTool::closePendingWait()
 
 void zelkTool::sendChainedReads(const StatusDecision &decision)
 {
-    if (decision.modbusChannelRows) {
-        for (int i = 1; i < modbusChannelFrames.size(); ++i) {
-            deviceLayout->hide(modbusChannelFrames.at(i));
-            deviceLayout->setEnabled(modbusChannelFrames.at(i), false);
-        }
-        modbusChannelInit();
-    }
+//~    if (decision.modbusChannelRows) {
+//~        for (int i = 1; i < modbusChannelFrames.size(); ++i) {
+//~            deviceLayout->hide(modbusChannelFrames.at(i));
+//~            deviceLayout->setEnabled(modbusChannelFrames.at(i), false);
+//~        }
+//~//~        modbusChannelInit();
+//~    }
     if (decision.closesPendingWait)
         closePendingWait();
     for (ChainedRead read : decision.reads) {
