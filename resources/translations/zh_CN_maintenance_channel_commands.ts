@@ -74,10 +74,6 @@ Place</source>
         <translation>操作</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation>序号</translation>
-    </message>
-    <message>
         <source>Read command From Device</source>
         <translation>从设备读取指令</translation>
     </message>
@@ -111,7 +107,7 @@ Place</source>
     </message>
     <message>
         <source>If</source>
-        <translation>如果</translation>
+        <translation>若</translation>
     </message>
     <message>
         <source>Then</source>

@@ -28,7 +28,12 @@
 #include <memory>
 
 #include "MainFormSetup.h"
+#include "Message.h"
 #include "MyCombobox.h"
+#include "PasswordVerify.h"
+#include "SerialPortSetting.h"
+#include "UpgradeWnd.h"
+#include "choseProduct.h"
 #include "TempAppDir.h"
 #include "ui_zelktool.h"
 #include "zelktool.h"
@@ -227,6 +232,7 @@ private slots:
     void languageToggle();
     void everyPageIsChinese_data();
     void everyPageIsChinese();
+    void dialogsAreChinese();
 };
 
 void TestMainFormMaintenanceChannelCommands::focusChain_data()
@@ -744,6 +750,43 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
     }
     QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " English texts: " + english.join(" | ")));
     window.findChild<QPushButton *>("min_btn_2")->click();
+}
+
+void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
+{
+    // Each dialog is translated under its class name: its captions and buttons
+    // read Chinese, while product names, port values and the "NFC" that the
+    // serial dialog looks for stay as they stand.
+    TempAppDir dir;
+    QTranslator chinese;
+    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(qApp->installTranslator(&chinese));
+    std::unique_ptr<QDialog> dialogs[] = {
+        std::make_unique<Message>(nullptr, QString::fromUtf8("标题"), QString::fromUtf8("内容"),
+                                  MESSAGE_TYPE_CONFIRM, MESSAGE_BUTTONS_OK_CANCEL, true),
+        std::make_unique<PasswordVerify>(), std::make_unique<SerialPortSetting>(), std::make_unique<UpgradeWnd>(),
+        std::make_unique<choseProduct>()};
+    const QRegularExpression kept("^(\\.\\.\\.|OK|NFC|KQ\\d+|\\d+|)$");
+    QStringList english;
+    for (const auto &dialog : dialogs) {
+        QVERIFY2(hasChinese(dialog->windowTitle()), dialog->metaObject()->className());
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            if (!text.isEmpty() && !hasChinese(text) && !kept.match(text.trimmed()).hasMatch())
+                english << QString(dialog->metaObject()->className()) + "." + w->objectName() + "=" + text;
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    if (!hasChinese(c->itemText(i)) && !kept.match(c->itemText(i)).hasMatch()
+                        && c->objectName() != "serialPort_cbx")
+                        english << c->objectName() + "=" + c->itemText(i);
+        }
+    }
+    qApp->removeTranslator(&chinese);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
 }
 
 QTEST_MAIN(TestMainFormMaintenanceChannelCommands)
