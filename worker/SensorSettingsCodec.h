@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
+#include <initializer_list>
 
 #include "GET_DEVICE_SETTING_INFO.h"
 #include "wvpio.h"
