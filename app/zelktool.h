@@ -19,6 +19,8 @@ class DeviceSettingForm;
 class EmptyDelegate;
 class FormTexts;
 class PasswordVerify;
+class QFrame;
+class QLineEdit;
 class QNetworkAccessManager;
 class QPushButton;
 class QThread;
@@ -133,6 +135,11 @@ private:
     void sendChainedReads(const StatusDecision &decision);
     void closePendingWait();
     void noteSensorRendering();
+    DeviceLayout &pageLayout();
+
+    // Modbus channel page and Z9 channel table: the row lists for the device's row count
+    void modbusChannelInit();
+    void z9modbusChannelInit();
 
     // Per-family page configuration
     void setupControllerBase();
@@ -242,6 +249,11 @@ private:
 
     // Z9 pages
     QList<QPushButton *> z9ChannelFetchButtons;
+
+    // Modbus channel page and Z9 channel table: the rows in use, row 1 first
+    QList<QFrame *> modbusChannelFrames;
+    QList<QLineEdit *> modbusChannelQuantityEdits;
+    QList<QFrame *> z9ChannelFrames;
 
     // LoRaWAN page
     bool basicModify = false;
