@@ -382,6 +382,8 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
 {
     if (workerThread->isRunning())
         closeSerialPort();
+    // A new connection starts from the form as built, whatever the last device made of it.
+    resetDeviceLayout();
     linkType = s.type;
     isNfcLink = linkType == 1;
     for (QWidget *frame : {ui->nfcStatus_frame, ui->nfcLora_frame, ui->nfcLora_frame_2, ui->nfcLora_frame_3})
