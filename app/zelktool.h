@@ -51,8 +51,10 @@ public:
     void showActionStatus(const QString &text);
     // Test seam: how long a status-line result stays (default 3000 ms).
     void setActionStatusMs(int ms);
-    // Status reception: a new connection starts from the form as built
+    // Status reception: a new connection starts from the form as built; a language switch
+    // makes the refilled form lists the new starting point
     void resetDeviceLayout();
+    void languageApplied();
 
 signals:
     // Requests to the worker

@@ -51,6 +51,11 @@ void zelkTool::resetDeviceLayout()
     channelMudbusNum = 8;
 }
 
+void zelkTool::languageApplied()
+{
+    pageLayout().formListsRefilled();
+}
+
 void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
 {
     const QString key = layoutKeyOf(info, isNfcLink);

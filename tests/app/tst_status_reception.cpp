@@ -143,6 +143,7 @@ private slots:
     void serverAddressValidators();
     void regionShown();
     void freshConnection();
+    void languageThenDevice();
     void z9Rows_data();
     void z9Rows();
     void quantityEdits();
@@ -471,6 +472,27 @@ void tst_StatusReception::freshConnection()
     QVERIFY(state() != before);
     w->resetDeviceLayout();
     QCOMPARE(state(), before);
+}
+
+// A language switch refills the form's lists; the next device starts from those, not from
+// the lists of the earlier language.
+void tst_StatusReception::languageThenDevice()
+{
+    // The toggle loads the catalogue from translations/ beside the program.
+    QVERIFY(QDir(dir->path()).mkpath("translations"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+                        dir->path() + "/translations/zh_CN.qm"));
+    zelkTool *w = window.get();
+    QComboBox *conditions = widget<QComboBox>(w, "if_cbx");
+    apply(fixture("KQ4683"));
+    QVERIFY(QMetaObject::invokeMethod(w, "on_min_btn_2_clicked"));
+    QVERIFY(conditions->findText("收到短信") >= 0);
+    apply(fixture("KQ2381 full pn"));
+    const bool chinese = conditions->findText("收到短信") >= 0;
+    const bool english = conditions->findText("Received an message") >= 0;
+    QVERIFY(QMetaObject::invokeMethod(w, "on_min_btn_2_clicked"));   // back to English
+    QVERIFY(chinese);
+    QVERIFY(!english);
 }
 
 void tst_StatusReception::z9Rows_data()
