@@ -162,6 +162,9 @@ void TestMainFormLorawan::defaultsOnceBuilt()
         QVERIFY(b->text().isEmpty());
         QVERIFY(!b->toolTip().isEmpty());
     }
+    // The rejoin count caption keeps both limits as set, the minimum first.
+    QCOMPARE(f.ui.label_308->minimumWidth(), 210);
+    QCOMPARE(f.ui.label_308->maximumWidth(), 190);
     // The Read and Write buttons lie inside the visible part of their frame.
     const QRect bar = f.ui.lorawanTitleBar_frame->rect();
     for (QPushButton *b : {f.ui.loraApply_btn, f.ui.nfcReadLora_btn})
