@@ -162,6 +162,16 @@ void TestMainFormLorawan::defaultsOnceBuilt()
         QVERIFY(b->text().isEmpty());
         QVERIFY(!b->toolTip().isEmpty());
     }
+    // All seven tool tips of the page are rich text of the form's one shape.
+    int tips = 0;
+    for (QWidget *w : f.ui.page_10->findChildren<QWidget *>()) {
+        if (w->toolTip().isEmpty())
+            continue;
+        ++tips;
+        QVERIFY2(w->toolTip().startsWith("<html><head/><body><p>") && w->toolTip().endsWith("</p></body></html>"),
+                 qPrintable(w->objectName()));
+    }
+    QCOMPARE(tips, 7);
     // The rejoin count caption keeps both limits as set, the minimum first.
     QCOMPARE(f.ui.label_308->minimumWidth(), 210);
     QCOMPARE(f.ui.label_308->maximumWidth(), 190);
@@ -364,7 +374,7 @@ void TestMainFormLorawan::texts_data()
            "commas.<br/>For example:<br/>1, 40: Enabling Channel1  and Channel40<br/>1-40: Enabling Channel1 to "
            "Channel40<br/>1-40, 60: Enabling Channel1 to Channel40 and Channel60<br/>All: Enabling all channels."
            "</p></body></html>";
-    QTest::newRow("spreading factor tip") << "adrSpr_cbx" << "Choose which spreading factor is the default";
+    QTest::newRow("spreading factor tip") << "adrSpr_cbx" << html({"Choose which spreading factor is the default"});
 }
 
 void TestMainFormLorawan::texts()
