@@ -570,6 +570,7 @@ void TestMainFormLorawan::slotsConnectedByName()
     SpyWindow window;
     Ui_zelkTool ui;
     setupMainForm(&ui, &window);
+    FormTexts texts(&ui);
     QVERIFY2(window.calls.isEmpty(), qPrintable(window.calls.join(',')));
     ui.stackedWidget->setCurrentWidget(ui.page_10);
     window.show();
@@ -592,6 +593,14 @@ void TestMainFormLorawan::slotsConnectedByName()
     QCOMPARE(window.calls, QStringList({"apply", "read", "basicSave", "channelSave", "fixedSave", "advancedSave",
                                         "tab 2", "join 1", "adr 1", "all 1", "plan US915", "plan2 CN470",
                                         "channelPlan 1"}));
+
+    // A second pass empties and refills the lists: each handler hears of no
+    // item, then of the first one.
+    window.calls.clear();
+    texts.retranslate(&window);
+    window.calls.sort();
+    QCOMPARE(window.calls, QStringList({"channelPlan -1", "channelPlan 0", "join -1", "join 0", "plan ", "plan EU868",
+                                        "plan2 ", "plan2 EU868"}));
 }
 
 QTEST_MAIN(TestMainFormLorawan)
