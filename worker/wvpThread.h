@@ -121,6 +121,8 @@ signals:
     void upgradeProgress(int progress);
     void waitingVisible(bool visible);
     void commandError(int count, int type, QString desc = QString());
+    // The device took the switch of output num to value (1 on / open, 0 off / closed).
+    void outputSwitched(int num, int value);
     void sendSmsTxt(QString txt);
 
 public slots:
