@@ -48,6 +48,9 @@ public:
     // Test seam: how long a status-line result stays (default 3000 ms).
     void setActionStatusMs(int ms);
 
+    // Status page: test seam for the period of the status refresh (default 15000 ms).
+    void setRefreshIntervalMs(int ms);
+
 signals:
     // Requests to the worker
     void accessDevice(int type, QVariantList list);
@@ -88,6 +91,16 @@ private slots:
 
     // Command errors and the NFC password retry
     void onCommandError(int ret, int type, QString desc);
+
+    // Status page: actions (read, refresh, time sync, power, valves)
+    void on_status_btn_clicked();
+    void onRefreshStatusPage();
+    void on_nfcReadStatus_btn_clicked();
+    void on_nfcDeviceTimeSync_btn_clicked();
+    void on_nfcStatusPower_btn_clicked();
+    void on_value1Status_btn_clicked();
+    void on_value2Status_btn_clicked();
+    void onOutputSwitched(int num, int value);
 
 private:
     friend class tst_ZelkTool;
@@ -179,6 +192,11 @@ private:
     bool isTkVariant = false;
     bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
     bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+
+    // Status page: actions
+    bool askNfcPassword(QPushButton *asking);
+    void switchValve(int row);
+    int refreshIntervalMs = 15000;
 
     // Device-setting page
     QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius
