@@ -89,6 +89,8 @@ private slots:
 
 private:
     friend class tst_ZelkTool;
+    friend class tst_ZelkToolConnection;
+    friend class tst_ZelkToolDevice;
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
