@@ -57,7 +57,8 @@ bool link(QObject *sender, const char *signal, QObject *receiver, const char *sl
         return false;
     const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        qDebug() << "not wired yet:" << method;
+        if (make)
+            qDebug() << "not wired yet:" << method;
         return false;
     }
     return make ? bool(QObject::connect(sender, signal, receiver, slot))

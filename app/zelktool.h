@@ -104,6 +104,8 @@ private slots:
 
 private:
     friend class tst_ZelkTool;
+    friend class tst_ZelkToolConnection;
+    friend class tst_ZelkToolDevice;
     friend class tst_StatusRender;
     friend class tst_StatusActions;
 
