@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+class DeviceLayout;
 class DeviceSettingForm;
 class EmptyDelegate;
 class FormTexts;
@@ -23,6 +24,7 @@ class QPushButton;
 class QThread;
 class QTimer;
 class SerialPortSetting;
+struct StatusDecision;
 class Ui_zelkTool;
 class UpgradeWnd;
 class WaitingWnd;
@@ -47,6 +49,8 @@ public:
     void showActionStatus(const QString &text);
     // Test seam: how long a status-line result stays (default 3000 ms).
     void setActionStatusMs(int ms);
+    // Status reception: a new connection starts from the form as built
+    void resetDeviceLayout();
 
     // Status page: test seam for the period of the status refresh (default 15000 ms).
     void setRefreshIntervalMs(int ms);
@@ -102,10 +106,14 @@ private slots:
     void on_value2Status_btn_clicked();
     void onOutputSwitched(int num, int value);
 
+    // Status reception and model detection
+    void onRecvDeviceStatus(GET_DEVICE_INFO info);
+
 private:
     friend class tst_ZelkTool;
     friend class tst_ZelkToolConnection;
     friend class tst_ZelkToolDevice;
+    friend class tst_StatusReception;
     friend class tst_StatusRender;
     friend class tst_StatusActions;
 
@@ -132,6 +140,34 @@ private:
     void showNotice(const QString &text);
     void showLostLink();
     void nfcReinputPwd();
+
+    // Status reception and model detection
+    void applyDeviceCapabilities(const QString &capabilities);
+    void applyPartNumberWidgets(const GET_DEVICE_INFO &record, const StatusDecision &decision);
+    void fillNetworkTypeLists();
+    void sendChainedReads(const StatusDecision &decision);
+    void closePendingWait();
+    void noteSensorRendering();
+
+    // Per-family page configuration
+    void setupControllerBase();
+    void setupCloudFrameReset();
+    void setupKq23Series();
+    void setupDu4Series(const GET_DEVICE_INFO &record);
+    void setupLoraWanController(const GET_DEVICE_INFO &record);
+    void setupReducedCellular();
+    void setupCommonController();
+    void setupEnding82(const GET_DEVICE_INFO &record);
+    void setupEnding81(const GET_DEVICE_INFO &record);
+    void setupEnding83(const GET_DEVICE_INFO &record);
+    void setupY6(GET_DEVICE_INFO &record);
+    void setupZ9(GET_DEVICE_INFO &record);
+    void setupKq74x(const GET_DEVICE_INFO &record);
+    void setupKq73xUi(GET_DEVICE_INFO record);
+    void fillDataRateLists();
+    void removeConditionItems(const QList<int> &codes);
+    void removeActionItems(int code);
+    void removeLoraTabIfText(int index, const char *source);
 
     // Construction and teardown
     bool dragging = false;
@@ -180,6 +216,23 @@ private:
     bool isDu4Series = false;
     bool isKq23Series = false;
     int channelMudbusNum = 8;
+
+    // Status reception and model detection: what the last record made of the device
+    bool hasUssd = false;
+    bool hasSms = false;
+    bool hasData = false;
+    bool hasAws = false;
+    bool hasCloudUssd = false;
+    bool hasCloud = false;
+    bool hasAzure = false;
+    bool modelVariantFlag = false;
+    bool modbusFamilyFlag1 = false;
+    bool modbusFamilyFlag2 = false;
+    int actionProfile = 0;
+    int statusAppMode = 0;
+    int readIndex = -1;
+    DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
+    QString layoutDeviceKey;                // the device the current layout was made for
 
     // Status page: controller and sensor status rendering
     void renderControllerStatus(const GET_DEVICE_INFO &record);

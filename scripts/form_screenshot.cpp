@@ -54,9 +54,20 @@ int main(int argc, char *argv[])
         {"general_page_modbus_rs232.png", ui.page_2, nullptr},
         {"application_page.png", ui.page_3, nullptr},
         {"application_page_scrolled.png", ui.page_3, nullptr},
+        {"channel_page.png", ui.page_8, nullptr},
+        {"channel_page_scrolled.png", ui.page_8, nullptr},
+        {"command_table_page.png", ui.setting_page, nullptr},
+        {"command_editor_page.png", ui.page, nullptr},
+        {"maintenance_page.png", ui.upgrade_page, nullptr},
+        {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
+        {"channel_page_zh_CN.png", ui.page_8, nullptr},
+        {"command_table_page_zh_CN.png", ui.setting_page, nullptr},
+        {"command_editor_page_zh_CN.png", ui.page, nullptr},
+        {"maintenance_page_zh_CN.png", ui.upgrade_page, nullptr},
+        {"maintenance_page_backup_zh_CN.png", ui.upgrade_page, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -74,7 +85,9 @@ int main(int argc, char *argv[])
         const QByteArray file(v.file);
         ui.general_stackedWidget->setCurrentWidget(file.contains("modbus") ? ui.page_7 : ui.page_5);
         ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
-        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea})
+        // The Maintenance page's tab.
+        ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
+        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.mudbusChannel_scrollArea})
             area->verticalScrollBar()->setValue(file.contains("scrolled") ? area->verticalScrollBar()->maximum() / 2 : 0);
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {
