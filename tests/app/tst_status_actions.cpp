@@ -437,6 +437,8 @@ void tst_StatusActions::valveSwitchOnDevice()
     }, Qt::BlockingQueuedConnection);
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
+    // The login, the clock and the status read of the connection are through.
+    QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
     setSerialPortLister(nullptr);
 
@@ -449,8 +451,9 @@ void tst_StatusActions::valveSwitchOnDevice()
     device.clearLog();
     click(window.get(), "value1Status_btn");
     // Re-login, then the switch of output 1 to on.
-    QVERIFY(device.waitForFrames(2, 5000));
-    QCOMPARE(device.frames().value(1), QString("7e050c00100101000000007e"));
+    const QString switchOn = "7e050c00100101000000007e";
+    QTRY_VERIFY_WITH_TIMEOUT(device.frames().contains(switchOn), 5000);
+    QCOMPARE(device.frames().filter("7e050c0010").size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 5000);
     if (!message.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{message}, 5000);
