@@ -97,8 +97,11 @@ private slots:
     void valves();
     void valveSwitchOnDevice_data();
     void valveSwitchOnDevice();
+    void mainRoad();
 
 private:
+    // A new window connected through the serial-port dialog to the device, its first reads done.
+    void connectWindow(SimDevice &device, const StatusProfile &profile);
     // Answers the password dialog while the guard lives: Enter with a password, or its close.
     std::unique_ptr<DialogAutoAnswer<PasswordVerify>> answerPassword(Dialog dialog);
     bool waiting() const { return window->waitingWnd->isVisible(); }
@@ -398,6 +401,32 @@ void tst_StatusActions::valves()
     QCOMPARE(after, before);
 }
 
+void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &profile)
+{
+    const QString path = device.portPath();
+    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    window = std::make_unique<zelkTool>();
+    window->show();
+    widget<QPushButton>(window.get(), "serialInfobtn")->click();
+    SerialPortSetting *dialog = window->serialPortSetting;
+    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
+    ports->setCurrentIndex(ports->findText(path));
+    widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
+    widget<QPushButton>(dialog, "save_btn")->click();
+    setSerialPortLister(nullptr);
+    wvpThread *worker = window->worker;
+    QMetaObject::invokeMethod(worker, [worker] {
+        worker->session->readTimeout = 300;
+        worker->session->setAnswerGraceMs(200);
+        worker->setWaitScale(0.01);
+    }, Qt::BlockingQueuedConnection);
+    QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
+    QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
+    // The login, the clock and the status read of the connection are through.
+    QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
+}
+
 void tst_StatusActions::valveSwitchOnDevice_data()
 {
     QTest::addColumn<int>("setStatus");
@@ -418,29 +447,9 @@ void tst_StatusActions::valveSwitchOnDevice()
     StatusProfile profile(QStringLiteral("KQ2381"));
     profile.install(device);
     device.setSetStatus(0x10, uint8_t(setStatus));
-    const QString path = device.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
-    window = std::make_unique<zelkTool>();
-    window->show();
-
-    widget<QPushButton>(window.get(), "serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
-    widget<QPushButton>(dialog, "save_btn")->click();
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->readTimeout = 300;
-        worker->session->setAnswerGraceMs(200);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
-    QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
-    QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
-    // The login, the clock and the status read of the connection are through.
-    QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
-    setSerialPortLister(nullptr);
+    connectWindow(device, profile);
+    if (QTest::currentTestFailed())
+        return;
 
     QStringList shown;
     DialogAutoAnswer<Message> answer([&shown](Message *m) {
@@ -462,6 +471,53 @@ void tst_StatusActions::valveSwitchOnDevice()
     QCOMPARE(window->valveOpen[0], setStatus == 0);
     if (message.isEmpty())
         QCOMPARE(shown, QStringList());
+}
+
+void tst_StatusActions::mainRoad()
+{
+    SimDevice device;
+    StatusProfile profile(QStringLiteral("KQ2381"));
+    QVERIFY(profile.isValid());
+    profile.install(device);
+    profile.writeConfig();
+    connectWindow(device, profile);
+    if (QTest::currentTestFailed())
+        return;
+    // The status reception has set the side menu up for the device.
+    QTRY_VERIFY_WITH_TIMEOUT(!widget(window.get(), "status_frame")->isHidden(), 5000);
+
+    device.clearLog();
+    click(window.get(), "status_btn");
+    QCOMPARE(widget<QStackedWidget>(window.get(), "stackedWidget")->currentIndex(), 1);
+    QVERIFY(device.waitForFrames(1 + profile.frames(), 10000));
+    auto text = [this](const char *name) { return widget<QLabel>(window.get(), name)->text(); };
+    QTRY_COMPARE_WITH_TIMEOUT(text("modelValue_label_2"), QString("KQ2381-A01"), 5000);
+    QCOMPARE(widget<QStackedWidget>(window.get(), "status_stackedWidget")->currentIndex(), 1);
+    QCOMPARE(text("pnValue_label_2"), QString("A01-E000-0001"));
+    QCOMPARE(text("serialNumberValue_label_2"), QString("SN0001"));
+    QCOMPARE(text("firmwareVer_label_2"), QString("01.04"));
+    QCOMPARE(text("hardVer_label_2"), QString("1.1"));
+    QCOMPARE(text("swver"), QString("01.04"));
+    QCOMPARE(text("localTimeValue_label_2"), QString("2024-01-01 00:00:05 Monday"));
+    QCOMPARE(text("nfcDeviceTime_label"), QString("2024-01-02 00:00:00"));
+    QCOMPARE(text("rssiSnr_label"), QString("-85/-10"));
+    QCOMPARE(text("joinStatus_label"), QString("Activate"));
+    QCOMPARE(text("uplinkCounter_label"), QString("4294967295"));
+    QCOMPARE(widget<QPushButton>(window.get(), "nfcStatusPower_btn")->text(), QString("Power Off"));
+
+    // The refresh reads the device again and the page follows what it answers now. Nothing
+    // starts the refresh for this model on a serial link; it is started as the power step does.
+    profile.setAnswer("72", QJsonValue("t:SN0002"));
+    profile.rewind();
+    profile.install(device);
+    window->setRefreshIntervalMs(200);
+    device.clearLog();
+    QTimer *refresh = window->refreshTimer;
+    refresh->start(window->refreshIntervalMs);
+    QTRY_COMPARE_WITH_TIMEOUT(text("serialNumberValue_label_2"), QString("SN0002"), 10000);
+    refresh->stop();
+    QVERIFY(device.frames().contains("7e040600727e"));
+    QCOMPARE(text("modelValue_label_2"), QString("KQ2381-A01"));
 }
 
 QTEST_MAIN(tst_StatusActions)
