@@ -91,6 +91,13 @@ int main(int argc, char *argv[])
     struct View { const char *file; std::function<void()> show; };
     const View views[] = {
         {"window_connected.png", [] {}},
+        {"window_status.png", [&window, &device] {
+             // The Status entry reads the device again; the page shows what it answered.
+             const int before = device.frameCount();
+             window.findChild<QPushButton *>(QStringLiteral("status_btn"))->click();
+             runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
+             runUntil([] { return false; }, 1000);
+         }},
     };
     for (const View &v : views) {
         v.show();
