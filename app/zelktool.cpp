@@ -57,7 +57,8 @@ bool link(QObject *sender, const char *signal, QObject *receiver, const char *sl
         return false;
     const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        qDebug() << "not wired yet:" << method;
+        if (make)
+            qDebug() << "not wired yet:" << method;
         return false;
     }
     return make ? bool(QObject::connect(sender, signal, receiver, slot))
@@ -373,6 +374,7 @@ QVector<zelkTool::Link> zelkTool::connectionWiring()
         {worker, SIGNAL(retConnect(int,int)), window, SLOT(onRecvConnectRet(int,int))},
         {worker, SIGNAL(waitingVisible(bool)), window, SLOT(onWaitingVisible(bool))},
         {worker, SIGNAL(sendSmsTxt(QString)), window, SLOT(onGetSmsTxt(QString))},
+        {worker, SIGNAL(outputSwitched(int,int)), window, SLOT(onOutputSwitched(int,int))},
         {workerThread, SIGNAL(finished()), worker, SLOT(deleteLater())},
         {window, SIGNAL(deviceType(SerialInfo)), worker, SLOT(connectToDevice(SerialInfo))},
         {workerThread, SIGNAL(started()), worker, SLOT(threadStart())},
@@ -534,8 +536,8 @@ void zelkTool::connectPowerStep()
         emit accessDevice(ACCESS_READ_STATUS, none);
     } else {
         if (z9OrY6)
-            refreshTimer->start(15000);
-        ui->nfcStatusPower_btn->setText(tr("Power Off"));
+            refreshTimer->start(refreshIntervalMs);
+        showPowerAction(false);
         ui->nfcDevStatus_label->setText(tr("On"));
         ui->nfcDevStatus_label->setStyleSheet(
             QStringLiteral("font-size:13px;font-family:\"Arial\";color: rgb(0, 255, 0);"));
@@ -719,6 +721,8 @@ void zelkTool::nfcReinputPwd()
         {"z9AIFetch1_btn", "on_z9AIFetch1_btn_clicked"},
         {"z9GPIOSwitch1_btn", "on_z9GPIOSwitch1_btn_clicked"},
         {"z9GPIOSwitch2_btn", "on_z9GPIOSwitch2_btn_clicked"},
+        {"value1Status_btn", "on_value1Status_btn_clicked"},
+        {"value2Status_btn", "on_value2Status_btn_clicked"},
     };
     const char *retrySlot = nullptr;
     bool isReset = false;

@@ -56,6 +56,9 @@ public:
     void resetDeviceLayout();
     void languageApplied();
 
+    // Status page: test seam for the period of the status refresh (default 15000 ms).
+    void setRefreshIntervalMs(int ms);
+
 signals:
     // Requests to the worker
     void accessDevice(int type, QVariantList list);
@@ -97,11 +100,23 @@ private slots:
     // Command errors and the NFC password retry
     void onCommandError(int ret, int type, QString desc);
 
+    // Status page: actions (read, refresh, time sync, power, valves)
+    void on_status_btn_clicked();
+    void onRefreshStatusPage();
+    void on_nfcReadStatus_btn_clicked();
+    void on_nfcDeviceTimeSync_btn_clicked();
+    void on_nfcStatusPower_btn_clicked();
+    void on_value1Status_btn_clicked();
+    void on_value2Status_btn_clicked();
+    void onOutputSwitched(int num, int value);
+
     // Status reception and model detection
     void onRecvDeviceStatus(GET_DEVICE_INFO info);
 
 private:
     friend class tst_ZelkTool;
+    friend class tst_ZelkToolConnection;
+    friend class tst_ZelkToolDevice;
     friend class tst_StatusReception;
     friend class tst_StatusRender;
     friend class tst_StatusActions;
@@ -241,6 +256,11 @@ private:
     bool isTkVariant = false;
     bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
     bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+
+    // Status page: actions
+    bool askNfcPassword(QPushButton *asking);
+    void switchValve(int row);
+    int refreshIntervalMs = 15000;
 
     // Device-setting page
     QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius

@@ -122,6 +122,8 @@ signals:
     void waitingVisible(bool visible);
     void commandError(int count, int type, QString desc = QString());
     void sendSmsTxt(QString txt);
+    // The device took the switch of output num to value (1 on / open, 0 off / closed).
+    void outputSwitched(int num, int value);
 
 public slots:
     // Connected to the worker thread's started(): creates the link object in that thread.

@@ -143,12 +143,16 @@ void wvpThread::requestSwitchOutput(const QVariantMap &map)
         // 3 makes the window ask for the password again.
         if (result != 0)
             emit commandError(result, CMD_ERROR_NFC_RESULT, QString());
+        else
+            emit outputSwitched(uint8_t(num), uint8_t(value));
         return;
     }
     const int result = session->wvp_set_output(uint8_t(num), uint8_t(value), 0);
     emit waitingVisible(false);
     if (result != WVP_RESULT_OK)
-        emit commandError(-1, CMD_ERROR_SET_ITEM, QString());
+        emit commandError(-1, CMD_ERROR_SET_ITEM, tr("Output%1").arg(uint8_t(num)));
+    else
+        emit outputSwitched(uint8_t(num), uint8_t(value));
 }
 
 void wvpThread::requestNfcWriteImage(const QVariantMap &map)

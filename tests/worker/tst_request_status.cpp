@@ -28,6 +28,8 @@ private slots:
     void serialPower_data();
     void serialPower();
     void nfcOutputSwitchLongPassword();
+    void nfcOutputSwitchResult_data();
+    void nfcOutputSwitchResult();
 
 private:
     QStringList request(int type, const QVariantMap &map);
@@ -111,12 +113,18 @@ void RequestStatusTest::serialOutputSwitch_data()
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QVariantList>("switched");
     const QStringList done{"waiting 0"};
-    const QStringList failed{"waiting 0", "error -1 4 "};
-    QTest::newRow("num 2 value 1") << 2 << 1 << int(B::Answer) << "7e050c00100201000000007e" << done;
-    QTest::newRow("low bytes only") << 0x102 << 0x301 << int(B::Answer) << "7e050c00100201000000007e" << done;
-    QTest::newRow("refused") << 2 << 1 << int(B::Refuse) << "7e050c00100201000000007e" << failed;
-    QTest::newRow("silent") << 2 << 1 << int(B::Silent) << "7e050c00100201000000007e" << failed;
+    const QStringList failed{"waiting 0", "error -1 4 Output2"};
+    // Only a switch the device took is reported as switched, with what the device got.
+    const QVariantList output2On{2, 1};
+    QTest::newRow("num 2 value 1") << 2 << 1 << int(B::Answer) << "7e050c00100201000000007e" << done << output2On;
+    QTest::newRow("num 1 value 0") << 1 << 0 << int(B::Answer) << "7e050c00100100000000007e" << done
+                                   << QVariantList{1, 0};
+    QTest::newRow("low bytes only") << 0x102 << 0x301 << int(B::Answer) << "7e050c00100201000000007e" << done
+                                    << output2On;
+    QTest::newRow("refused") << 2 << 1 << int(B::Refuse) << "7e050c00100201000000007e" << failed << QVariantList();
+    QTest::newRow("silent") << 2 << 1 << int(B::Silent) << "7e050c00100201000000007e" << failed << QVariantList();
 }
 
 void RequestStatusTest::serialOutputSwitch()
@@ -126,6 +134,7 @@ void RequestStatusTest::serialOutputSwitch()
     QFETCH(int, behaviour);
     QFETCH(QString, frame);
     QFETCH(QStringList, events);
+    QFETCH(QVariantList, switched);
     SimDevice device;
     QCOMPARE(fixture->connectSerial(device.portPath()), 0);
     device.pushBehaviour(B()); // re-login
@@ -133,8 +142,12 @@ void RequestStatusTest::serialOutputSwitch()
     b.kind = B::Kind(behaviour);
     device.pushBehaviour(b);
     device.clearLog();
+    QSignalSpy accepted(fixture->worker(), &wvpThread::outputSwitched);
     QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {{"num", num}, {"value", value}}), events);
     QCOMPARE(device.frames(), (QStringList{"7e010b003132333435367e", frame}));
+    QCOMPARE(accepted.count(), switched.isEmpty() ? 0 : 1);
+    if (!switched.isEmpty())
+        QCOMPARE(accepted.at(0), switched);
 }
 
 void RequestStatusTest::serialPower_data()
@@ -180,6 +193,32 @@ void RequestStatusTest::nfcOutputSwitchLongPassword()
     QCOMPARE(header.mid(15, 6), QByteArray("123456"));
     QCOMPARE(uint8_t(header.at(21)), uint8_t(3));
     QCOMPARE(uint8_t(header.at(22)), uint8_t(1));
+}
+
+void RequestStatusTest::nfcOutputSwitchResult_data()
+{
+    QTest::addColumn<QByteArray>("devicePassword");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("switched");
+    QTest::newRow("taken") << QByteArray("123456") << QStringList{"stage 2 0", "stage 3 0", "waiting 0"} << 1;
+    // 3 makes the window ask for the password again; nothing was switched.
+    QTest::newRow("wrong password") << QByteArray("654321")
+                                    << QStringList{"stage 2 0", "stage 3 0", "waiting 0", "error 3 14 "} << 0;
+}
+
+void RequestStatusTest::nfcOutputSwitchResult()
+{
+    QFETCH(QByteArray, devicePassword);
+    QFETCH(QStringList, events);
+    QFETCH(int, switched);
+    SimNfcReader reader;
+    reader.setPassword(devicePassword);
+    fixture->connectNfc(reader.portPath());
+    QSignalSpy accepted(fixture->worker(), &wvpThread::outputSwitched);
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {{"num", 1}, {"value", 0}, {"password", "123456"}}), events);
+    QCOMPARE(accepted.count(), switched);
+    if (switched)
+        QCOMPARE(accepted.at(0), (QVariantList{1, 0}));
 }
 
 QTEST_GUILESS_MAIN(RequestStatusTest)

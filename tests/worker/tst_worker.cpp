@@ -42,7 +42,8 @@ void WorkerTest::signalsInTheirOrder()
         "getApplicationStatus(GET_APPLICATION_INFO)", "getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)",
         "getDeviceSettingStatus(GET_DEVICE_SETTING_INFO)", "enablePollingSerial(bool)", "closeSerial()",
         "reopenSerial()", "getDevCommand(QVariantList)", "upgradeProgress(int)", "waitingVisible(bool)",
-        "commandError(int,int,QString)", "commandError(int,int)", "sendSmsTxt(QString)"};
+        "commandError(int,int,QString)", "commandError(int,int)", "sendSmsTxt(QString)",
+        "outputSwitched(int,int)"};
     const QMetaObject &mo = wvpThread::staticMetaObject;
     QStringList actual;
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
