@@ -4,14 +4,17 @@
 #include "GET_DEVICE_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
+#include "status/SensorLayout.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QVector>
 
+class DeviceLayout;
 class DeviceSettingForm;
 class EmptyDelegate;
 class FormTexts;
@@ -21,6 +24,7 @@ class QPushButton;
 class QThread;
 class QTimer;
 class SerialPortSetting;
+struct StatusDecision;
 class Ui_zelkTool;
 class UpgradeWnd;
 class WaitingWnd;
@@ -45,6 +49,8 @@ public:
     void showActionStatus(const QString &text);
     // Test seam: how long a status-line result stays (default 3000 ms).
     void setActionStatusMs(int ms);
+    // Status reception: a new connection starts from the form as built
+    void resetDeviceLayout();
 
 signals:
     // Requests to the worker
@@ -87,10 +93,16 @@ private slots:
     // Command errors and the NFC password retry
     void onCommandError(int ret, int type, QString desc);
 
+    // Status reception and model detection
+    void onRecvDeviceStatus(GET_DEVICE_INFO info);
+
 private:
     friend class tst_ZelkTool;
     friend class tst_ZelkToolConnection;
     friend class tst_ZelkToolDevice;
+    friend class tst_StatusReception;
+    friend class tst_StatusRender;
+    friend class tst_StatusActions;
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
@@ -115,6 +127,33 @@ private:
     void showNotice(const QString &text);
     void showLostLink();
     void nfcReinputPwd();
+
+    // Status reception and model detection
+    void applyDeviceCapabilities(const QString &capabilities);
+    void applyPartNumberWidgets(const GET_DEVICE_INFO &record, const StatusDecision &decision);
+    void fillNetworkTypeLists();
+    void sendChainedReads(const StatusDecision &decision);
+    void closePendingWait();
+
+    // Per-family page configuration
+    void setupControllerBase();
+    void setupCloudFrameReset();
+    void setupKq23Series();
+    void setupDu4Series(const GET_DEVICE_INFO &record);
+    void setupLoraWanController(const GET_DEVICE_INFO &record);
+    void setupReducedCellular();
+    void setupCommonController();
+    void setupEnding82(const GET_DEVICE_INFO &record);
+    void setupEnding81(const GET_DEVICE_INFO &record);
+    void setupEnding83(const GET_DEVICE_INFO &record);
+    void setupY6(GET_DEVICE_INFO &record);
+    void setupZ9(GET_DEVICE_INFO &record);
+    void setupKq74x(const GET_DEVICE_INFO &record);
+    void setupKq73xUi(GET_DEVICE_INFO record);
+    void fillDataRateLists();
+    void removeConditionItems(const QList<int> &codes);
+    void removeActionItems(int code);
+    void removeLoraTabIfText(int index, const char *source);
 
     // Construction and teardown
     bool dragging = false;
@@ -157,10 +196,47 @@ private:
 
     // Status page
     GET_DEVICE_INFO deviceInfo;   // the last status record
+    QString oemVersion;
+    bool isV38vhEdition = false;
     bool hasLoraWan = false;
     bool isDu4Series = false;
     bool isKq23Series = false;
     int channelMudbusNum = 8;
+
+    // Status reception and model detection: what the last record made of the device
+    bool hasUssd = false;
+    bool hasSms = false;
+    bool hasData = false;
+    bool hasAws = false;
+    bool hasCloudUssd = false;
+    bool hasCloud = false;
+    bool hasAzure = false;
+    bool modelVariantFlag = false;
+    bool modbusFamilyFlag1 = false;
+    bool modbusFamilyFlag2 = false;
+    int actionProfile = 0;
+    int statusAppMode = 0;
+    int readIndex = -1;
+    DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
+    QString layoutDeviceKey;                // the device the current layout was made for
+
+    // Status page: controller and sensor status rendering
+    void renderControllerStatus(const GET_DEVICE_INFO &record);
+    void renderAnalogInputs(const GET_DEVICE_INFO &record);
+    void renderValveRows(const GET_DEVICE_INFO &record);
+    void renderZ9Counter(const GET_DEVICE_INFO &record);
+    void receiveNFCStatus(GET_DEVICE_INFO gdi);
+    void applySensorLayout(const SensorLayout &layout);
+    void showPowerAction(bool turnsOn);
+    void showValve(int row, bool open, bool known);
+    QWidget *formWidget(SensorLayout::Form form, const QString &name) const;
+    bool isTkVariant = false;
+    bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
+    bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+
+    // Device-setting page
+    QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius
+    QVariantMap pressureValues;      // "value": the pressure reading in kPa
 
     // General page
     int networkTypeIndex = -1;

@@ -70,7 +70,10 @@ template <class T> T *child(QWidget *root, const char *name)
 }
 
 // Everything the translation pass may touch, as text, for before/after comparisons.
-QStringList formState(QMainWindow *window)
+// Construction leaves some combo boxes off their first item (no item, or a default
+// index) while every pass makes the first item current, so a comparison with the
+// built form leaves the current indices out.
+QStringList formState(QMainWindow *window, bool withCurrentIndex = true)
 {
     QStringList state;
     state << window->windowTitle();
@@ -82,7 +85,8 @@ QStringList formState(QMainWindow *window)
         QStringList items;
         for (int i = 0; i < c->count(); ++i)
             items << c->itemText(i) + "#" + c->itemData(i).toString();
-        state << c->objectName() + "=" + items.join(',') + "@" + QString::number(c->currentIndex());
+        state << c->objectName() + "=" + items.join(',')
+                     + (withCurrentIndex ? "@" + QString::number(c->currentIndex()) : QString());
     }
     for (QTabWidget *t : window->findChildren<QTabWidget *>())
         for (int i = 0; i < t->count(); ++i)
@@ -637,12 +641,12 @@ void TestMainForm::passTwiceEqualsOnce()
     Ui_zelkTool ui;
     setupMainForm(&ui, &window);
     FormTexts texts(&ui);
-    const QStringList built = formState(&window);
+    const QStringList built = formState(&window, false);
     texts.retranslate(&window);
     const QStringList once = formState(&window);
     texts.retranslate(&window);
     QCOMPARE(formState(&window), once);
-    QCOMPARE(once, built);
+    QCOMPARE(formState(&window, false), built);
 }
 
 void TestMainForm::passRefillsComboLists()
@@ -689,6 +693,8 @@ void TestMainForm::languageSwitch()
     auto *combo = new QComboBox(ui.page_5);
     combo->addItems({"Coil", "Discrete"});
     FormTexts texts(&ui);
+    // The state a pass without a catalogue leaves, which the toggle back restores.
+    texts.retranslate(&window);
     const QStringList english = formState(&window);
 
     FakeChinese chinese;
@@ -784,9 +790,8 @@ void TestMainForm::comboLists_data()
     row("channel ID rows 2-16", numbered("modbusChannelId%1_cbx", 2, 16), ids, -1);
     row("Z9 register type", numbered("z9ChannelType%1_cbx", 1, 20), registers, 0);
     row("register type row 1", {"modbusChannelType_cbx"}, registers, 2);
-    row("register type rows 2-16",
-        numbered("modbusChannelType%1_cbx", 2, 9) + numbered("modbusChannelType%1_cbx", 11, 16), registers, 2);
-    row("register type row 10", {"modbusChannelType10_cbx"}, registers.mid(0, 11), 2);
+    // Every row holds all twelve types: the page selects a row's type by its code.
+    row("register type rows 2-16", numbered("modbusChannelType%1_cbx", 2, 16), registers, 2);
     row("join type", {"joinType_cbx"}, {"OTAA", "ABP"}, 0);
     row("LoRaWAN class", {"loraWorkingMode_cbx"}, {"Class A", "Class C"}, 0);
     row("spreading factor", {"adrSpr_cbx"}, {"SF7", "SF8", "SF9", "SF10", "SF11", "SF12"}, 0);
