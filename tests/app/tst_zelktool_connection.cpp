@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -127,6 +128,7 @@ private slots:
     void newerStatusTextKeepsItsTime();
     void overlayFollowsWindow();
     void serialInfoButtonOpensDialog();
+    void resultsInChinese();
 
 private:
     // The window as after a first Save (the real worker reports the empty port as not
@@ -716,6 +718,25 @@ void tst_ZelkToolConnection::serialInfoButtonOpensDialog()
     QVERIFY(widget(&w, "reconnect_frame")->isHidden());
     QVERIFY(w.serialPortSetting->isVisible());
     w.serialPortSetting->hide();
+}
+
+void tst_ZelkToolConnection::resultsInChinese()
+{
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    connectOnce(w);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->retConnect(CONNECT_STAGE_LOGIN, 1);
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("密码错误，请重新输入。"));
+    // The status line keeps the untranslated result texts.
+    QCOMPARE(widget<QLabel>(&w, "actionStatus")->text(), QStringLiteral("Fail"));
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->commandError(-1, CMD_ERROR_DISCONNECTED, QString());
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("设备已与电脑断开连接，请重新连接。"));
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 QTEST_MAIN(tst_ZelkToolConnection)
