@@ -129,6 +129,7 @@ private slots:
     void overlayFollowsWindow();
     void serialInfoButtonOpensDialog();
     void resultsInChinese();
+    void defaultPasswordFromSettings();
 
 private:
     // The window as after a first Save (the real worker reports the empty port as not
@@ -737,6 +738,23 @@ void tst_ZelkToolConnection::resultsInChinese()
     emit w.worker->commandError(-1, CMD_ERROR_DISCONNECTED, QString());
     QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("设备已与电脑断开连接，请重新连接。"));
     QCoreApplication::removeTranslator(&chinese);
+}
+
+void tst_ZelkToolConnection::defaultPasswordFromSettings()
+{
+    QSettings(dir->configFile(), QSettings::IniFormat).setValue("Device/defaultPassword", "Zq93rk");
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    w.serialPortSetting->hide();
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
+    QCOMPARE(widget<QLineEdit>(w.passwordVerify, "pwd_lineedit")->text(), QStringLiteral("Zq93rk"));
+    connectOnce(w);
+    // An NFC connection logs in with the setting; a finished NFC write hands it to the dialog.
+    save(w, 1);
+    QCOMPARE(w.loginPassword, QStringLiteral("Zq93rk"));
+    w.passwordVerify->setPassword(QStringLiteral("111111"));
+    emit w.worker->commandError(0, CMD_ERROR_NFC_RESULT, QString());
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
 }
 
 QTEST_MAIN(tst_ZelkToolConnection)
