@@ -54,9 +54,22 @@ int main(int argc, char *argv[])
         {"general_page_modbus_rs232.png", ui.page_2, nullptr},
         {"application_page.png", ui.page_3, nullptr},
         {"application_page_scrolled.png", ui.page_3, nullptr},
+        {"lorawan_page_basic.png", ui.page_10, nullptr},
+        {"lorawan_page_basic_scrolled.png", ui.page_10, nullptr},
+        {"lorawan_page_basic_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced.png", ui.page_10, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
+        {"lorawan_page_basic_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced_zh_CN.png", ui.page_10, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -74,8 +87,14 @@ int main(int argc, char *argv[])
         const QByteArray file(v.file);
         ui.general_stackedWidget->setCurrentWidget(file.contains("modbus") ? ui.page_7 : ui.page_5);
         ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
-        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea})
-            area->verticalScrollBar()->setValue(file.contains("scrolled") ? area->verticalScrollBar()->maximum() / 2 : 0);
+        // The LoRaWAN tab, and which Channel page it shows.
+        ui.tabWidget_2->setCurrentIndex(file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
+        ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
+        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.loraBasic_scrollArea,
+                                  ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea}) {
+            const int end = area->verticalScrollBar()->maximum();
+            area->verticalScrollBar()->setValue(file.contains("bottom") ? end : file.contains("scrolled") ? end / 2 : 0);
+        }
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {
                 fprintf(stderr, "could not load %s\n", qPrintable(qm));
