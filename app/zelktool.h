@@ -134,6 +134,7 @@ private:
     void fillNetworkTypeLists();
     void sendChainedReads(const StatusDecision &decision);
     void closePendingWait();
+    void noteSensorRendering();
 
     // Per-family page configuration
     void setupControllerBase();

@@ -63,6 +63,12 @@ int main(int argc, char *argv[])
         {"lorawan_page_channel_fixed.png", ui.page_10, nullptr},
         {"lorawan_page_channel_single.png", ui.page_10, nullptr},
         {"lorawan_page_advanced.png", ui.page_10, nullptr},
+        {"channel_page.png", ui.page_8, nullptr},
+        {"channel_page_scrolled.png", ui.page_8, nullptr},
+        {"command_table_page.png", ui.setting_page, nullptr},
+        {"command_editor_page.png", ui.page, nullptr},
+        {"maintenance_page.png", ui.upgrade_page, nullptr},
+        {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
@@ -70,6 +76,11 @@ int main(int argc, char *argv[])
         {"lorawan_page_channel_fixed_zh_CN.png", ui.page_10, nullptr},
         {"lorawan_page_channel_single_zh_CN.png", ui.page_10, nullptr},
         {"lorawan_page_advanced_zh_CN.png", ui.page_10, nullptr},
+        {"channel_page_zh_CN.png", ui.page_8, nullptr},
+        {"command_table_page_zh_CN.png", ui.setting_page, nullptr},
+        {"command_editor_page_zh_CN.png", ui.page, nullptr},
+        {"maintenance_page_zh_CN.png", ui.upgrade_page, nullptr},
+        {"maintenance_page_backup_zh_CN.png", ui.upgrade_page, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -87,11 +98,13 @@ int main(int argc, char *argv[])
         const QByteArray file(v.file);
         ui.general_stackedWidget->setCurrentWidget(file.contains("modbus") ? ui.page_7 : ui.page_5);
         ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
-        // The LoRaWAN tab, and which Channel page it shows.
+        // The LoRaWAN tab, and which Channel page it shows; the Maintenance page's tab.
         ui.tabWidget_2->setCurrentIndex(file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
         ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
+        ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
         for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.loraBasic_scrollArea,
-                                  ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea}) {
+                                  ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea,
+                                  ui.mudbusChannel_scrollArea}) {
             const int end = area->verticalScrollBar()->maximum();
             area->verticalScrollBar()->setValue(file.contains("bottom") ? end : file.contains("scrolled") ? end / 2 : 0);
         }

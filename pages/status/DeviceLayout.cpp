@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -11,10 +12,15 @@ DeviceLayout::DeviceLayout(QObject *parent) : QObject(parent)
 {
 }
 
-void DeviceLayout::setVisible(QWidget *w, bool visible)
+void DeviceLayout::noteVisibility(QWidget *w)
 {
     if (!visibility.contains(w))
         visibility.insert(w, !w->isHidden());
+}
+
+void DeviceLayout::setVisible(QWidget *w, bool visible)
+{
+    noteVisibility(w);
     w->setVisible(visible);
 }
 
@@ -45,6 +51,16 @@ void DeviceLayout::setCurrentIndex(QStackedWidget *stack, int index)
     if (!stackIndexes.contains(stack))
         stackIndexes.insert(stack, stack->currentIndex());
     stack->setCurrentIndex(index);
+}
+
+void DeviceLayout::setValidator(QLineEdit *edit, const QString &pattern)
+{
+    const QValidator *old = edit->validator();
+    if (!validators.contains(edit))
+        validators.insert(edit, old);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    if (old && old != validators.value(edit))
+        delete old;
 }
 
 QList<DeviceLayout::Item> DeviceLayout::itemsOf(const QComboBox *combo)
@@ -163,7 +179,7 @@ void DeviceLayout::removeTab(QTabWidget *tabs, int index)
 bool DeviceLayout::isEmpty() const
 {
     return visibility.isEmpty() && enabled.isEmpty() && positions.isEmpty() && texts.isEmpty()
-        && stackIndexes.isEmpty() && combos.isEmpty() && tabWidgets.isEmpty();
+        && stackIndexes.isEmpty() && validators.isEmpty() && combos.isEmpty() && tabWidgets.isEmpty();
 }
 
 void DeviceLayout::restore()
@@ -195,22 +211,29 @@ void DeviceLayout::restore()
         }
         tabs->setCurrentIndex(it->current);
     }
-    for (auto it = stackIndexes.cbegin(); it != stackIndexes.cend(); ++it)
-        it.key()->setCurrentIndex(it.value());
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (it.key()->text() != it.value())
             it.key()->setText(it.value());
+    for (auto it = validators.cbegin(); it != validators.cend(); ++it) {
+        const QValidator *current = it.key()->validator();
+        it.key()->setValidator(it.value());
+        if (current != it.value())
+            delete current;
+    }
     for (auto it = positions.cbegin(); it != positions.cend(); ++it)
         it.key()->move(it.value());
     for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
         it.key()->setEnabled(it.value());
     for (auto it = visibility.cbegin(); it != visibility.cend(); ++it)
         it.key()->setVisible(it.value());
+    for (auto it = stackIndexes.cbegin(); it != stackIndexes.cend(); ++it)
+        it.key()->setCurrentIndex(it.value());
     visibility.clear();
     enabled.clear();
     positions.clear();
     texts.clear();
     stackIndexes.clear();
+    validators.clear();
     combos.clear();
     tabWidgets.clear();
 }

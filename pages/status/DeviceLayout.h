@@ -14,6 +14,7 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QTabWidget;
+class QValidator;
 class QWidget;
 
 // The changes a device's page set-up makes to the window, kept so that they can be taken
@@ -34,6 +35,9 @@ public:
     void move(QWidget *w, const QPoint &pos);
     void setText(QLineEdit *edit, const QString &text);
     void setCurrentIndex(QStackedWidget *stack, int index);
+    // Gives the edit a regular-expression validator owned by the edit; the one it replaces
+    // is deleted unless it is the edit's own from before the first change.
+    void setValidator(QLineEdit *edit, const QString &pattern);
 
     // Items identified by their integer item data (user role).
     void removeItemByData(QComboBox *combo, int data);
@@ -58,6 +62,11 @@ public:
     void removeTabIfText(QTabWidget *tabs, int index, const QString &text);
     void removeTab(QTabWidget *tabs, int index);
 
+    // Notes a widget's state without changing it, for code that changes it directly.
+    void noteVisibility(QWidget *w);
+    void noteCombo(QComboBox *combo);
+    void noteTabs(QTabWidget *tabs);
+
     // Puts every noted widget back as it was before its first change and forgets them.
     void restore();
     bool isEmpty() const;
@@ -81,8 +90,6 @@ private:
         int current = -1;
     };
 
-    void noteCombo(QComboBox *combo);
-    void noteTabs(QTabWidget *tabs);
     static QList<Item> itemsOf(const QComboBox *combo);
 
     QHash<QWidget *, bool> visibility;
@@ -90,6 +97,7 @@ private:
     QHash<QWidget *, QPoint> positions;
     QHash<QLineEdit *, QString> texts;
     QHash<QStackedWidget *, int> stackIndexes;
+    QHash<QLineEdit *, const QValidator *> validators;
     QHash<QComboBox *, ComboState> combos;
     QHash<QTabWidget *, TabState> tabWidgets;
 };

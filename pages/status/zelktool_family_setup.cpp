@@ -12,7 +12,6 @@
 #include "status/DeviceLayout.h"
 #include "status/ModelDetection.h"
 
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -58,14 +57,6 @@ bool swverAbove(const QString &swver, const char *reference)
 int swverMajor(const QString &swver)
 {
     return swver.section(QLatin1Char('.'), 0, 0).toInt();
-}
-
-// Replaces the edit's validator; the one it had is deleted, not left to pile up.
-void replaceValidator(QLineEdit *edit, const QString &pattern)
-{
-    QValidator *old = const_cast<QValidator *>(edit->validator());
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-    delete old;
 }
 
 } // namespace
@@ -153,7 +144,7 @@ void zelkTool::setupDu4Series(const GET_DEVICE_INFO &record)
     for (QLineEdit *edit : {ui->rs232ServerAddr1_lineedit, ui->rs232ServerAddr2_lineedit,
                             ui->mudbusServerAddr1_lineedit, ui->mudbusServerAddr2_lineedit, ui->serverAddr1_lineedit,
                             ui->serverAddr2_lineedit})
-        replaceValidator(edit, pattern);
+        l.setValidator(edit, pattern);
 }
 
 void zelkTool::setupLoraWanController(const GET_DEVICE_INFO &record)

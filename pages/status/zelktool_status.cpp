@@ -13,7 +13,7 @@
 #include "status/ModelDetection.h"
 
 #include <QDebug>
-#include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QVariantMap>
 
 namespace {
@@ -104,6 +104,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
     GET_DEVICE_INFO &record = decision.record;
     if (decision.path == StatusDecision::Path::Sensor) {
         deviceLayout->setCurrentIndex(ui->deviceSetting_stackedWidget, 0);
+        noteSensorRendering();
         receiveNFCStatus(record);
         return;
     }
@@ -243,6 +244,27 @@ void zelkTool::fillDataRateLists()
         items.append({t, QVariant()});
     deviceLayout->setItems(ui->datarate_cbx, items);
     deviceLayout->setItems(ui->rx2Datarate_cbx, items);
+}
+
+void zelkTool::noteSensorRendering()
+{
+    // The sensor renderer sets these widgets itself; noting them first lets the next
+    // device take the sensor's layout back like any set-up's.
+    for (QWidget *root : std::initializer_list<QWidget *>{ui->status_page, ui->meun_frame,
+                                                            ui->deviceSetting_stackedWidgetPage}) {
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            // Pages of stacks and tabs show and hide with their stack's current index.
+            if (!qobject_cast<QStackedWidget *>(w->parentWidget()))
+                deviceLayout->noteVisibility(w);
+        }
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcLora_frame, ui->nfcLora_frame_2, ui->nfcLora_frame_3,
+                                                         ui->loraVersion_frame, ui->txPower_frame,
+                                                         ui->updateReset_frame})
+        deviceLayout->noteVisibility(w);
+    deviceLayout->noteCombo(deviceSettingUi->loraDeviceType_cbx);
+    deviceLayout->noteCombo(deviceSettingUi->screenDisplayMode_cbx);
+    deviceLayout->noteTabs(ui->tabWidget_2);
 }
 
 void zelkTool::closePendingWait()
