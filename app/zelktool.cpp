@@ -25,6 +25,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -57,8 +58,11 @@ bool link(QObject *sender, const char *signal, QObject *receiver, const char *sl
         return false;
     const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        if (make)
+        static QSet<QByteArray> reported;
+        if (make && !reported.contains(method)) {
+            reported.insert(method);
             qDebug() << "not wired yet:" << method;
+        }
         return false;
     }
     return make ? bool(QObject::connect(sender, signal, receiver, slot))

@@ -98,11 +98,10 @@ int main(int argc, char *argv[])
         const QByteArray file(v.file);
         ui.general_stackedWidget->setCurrentWidget(file.contains("modbus") ? ui.page_7 : ui.page_5);
         ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
-        // The Maintenance page's tab.
-        ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
-        // The LoRaWAN tab, and which Channel page it shows.
+        // The LoRaWAN tab, and which Channel page it shows; the Maintenance page's tab.
         ui.tabWidget_2->setCurrentIndex(file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
         ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
+        ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
         for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.loraBasic_scrollArea,
                                   ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea,
                                   ui.mudbusChannel_scrollArea}) {

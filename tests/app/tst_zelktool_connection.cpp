@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -127,6 +128,8 @@ private slots:
     void newerStatusTextKeepsItsTime();
     void overlayFollowsWindow();
     void serialInfoButtonOpensDialog();
+    void resultsInChinese();
+    void defaultPasswordFromSettings();
 
 private:
     // The window as after a first Save (the real worker reports the empty port as not
@@ -716,6 +719,42 @@ void tst_ZelkToolConnection::serialInfoButtonOpensDialog()
     QVERIFY(widget(&w, "reconnect_frame")->isHidden());
     QVERIFY(w.serialPortSetting->isVisible());
     w.serialPortSetting->hide();
+}
+
+void tst_ZelkToolConnection::resultsInChinese()
+{
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    connectOnce(w);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->retConnect(CONNECT_STAGE_LOGIN, 1);
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("密码错误，请重新输入。"));
+    // The status line keeps the untranslated result texts.
+    QCOMPARE(widget<QLabel>(&w, "actionStatus")->text(), QStringLiteral("Fail"));
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->commandError(-1, CMD_ERROR_DISCONNECTED, QString());
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("设备已与电脑断开连接，请重新连接。"));
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+void tst_ZelkToolConnection::defaultPasswordFromSettings()
+{
+    QSettings(dir->configFile(), QSettings::IniFormat).setValue("Device/defaultPassword", "Zq93rk");
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    w.serialPortSetting->hide();
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
+    QCOMPARE(widget<QLineEdit>(w.passwordVerify, "pwd_lineedit")->text(), QStringLiteral("Zq93rk"));
+    connectOnce(w);
+    // An NFC connection logs in with the setting; a finished NFC write hands it to the dialog.
+    save(w, 1);
+    QCOMPARE(w.loginPassword, QStringLiteral("Zq93rk"));
+    w.passwordVerify->setPassword(QStringLiteral("111111"));
+    emit w.worker->commandError(0, CMD_ERROR_NFC_RESULT, QString());
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
 }
 
 QTEST_MAIN(tst_ZelkToolConnection)
