@@ -6,8 +6,6 @@
 
 #include "ui_zelktool.h"
 
-#include <QFrame>
-
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/DeviceCapabilities.h"
@@ -15,6 +13,7 @@
 #include "status/ModelDetection.h"
 
 #include <QDebug>
+#include <QFrame>
 #include <QStackedWidget>
 #include <QVariantMap>
 
