@@ -719,7 +719,8 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
             return false;
         // Numbers, codes and names such as "SF7", "TX_Power_3" or "0-SF12BW125" stay.
         static const QRegularExpression code("^[A-Z0-9_ .:/()+-]+$");
-        if (code.match(t).hasMatch())
+        static const QRegularExpression identifier("^[A-Za-z0-9]+(_[A-Za-z0-9]+)+$");
+        if (code.match(t).hasMatch() || identifier.match(t).hasMatch())
             return false;
         return letters.match(t).hasMatch();
     };
