@@ -222,6 +222,19 @@ private:
     void requestReadDeviceSetting(const QVariantMap &map);
     void requestWriteDeviceSetting(const QVariantMap &map);
     void requestCalibrationMode(const QVariantMap &map);
+    // Device settings: the write's steps; each returns false after it has reported a failure.
+    bool writeDeviceSettings(const QVariantMap &map);
+    bool changeDevicePassword(const QVariantMap &map);
+    bool writeDi23Settings(const QVariantMap &map);
+    bool writeValveSettings(const QVariantMap &map);
+    bool writeSensorSettings(const QVariantMap &map);
+    // Rule 1 from the threshold keys, then, when asked, rule 2 from the alarm keys.
+    bool writeThresholdRules(const QVariantMap &map, bool withAlarmRule);
+public:
+    // Device settings: the LoRaWAN class of the valve controllers as last read or written;
+    // a write of another class makes the device reload its LoRaWAN settings.
+    QString loraClass;
+private:
 
     // Request dispatcher: Z9 pages.
     void requestZ9Action(const QVariantMap &map);
