@@ -112,8 +112,9 @@ private slots:
     void init();
     void cleanup();
     void secondStageShape();
-    void itemDataAndValidators_data();
-    void itemDataAndValidators();
+    void itemData_data();
+    void itemData();
+    void validators();
     void dialogShownOnLaterStarts();
     void connectResults_data();
     void connectResults();
@@ -202,16 +203,27 @@ void tst_ZelkToolConnection::secondStageShape()
         QVERIFY2(QMetaType::type(type) != QMetaType::UnknownType, type);
 }
 
-void tst_ZelkToolConnection::itemDataAndValidators_data()
+void tst_ZelkToolConnection::itemData_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QVariantList>("data");
     QTest::newRow("sms coding") << QByteArray("smsCodeType_cbx") << QVariantList{0, 4, 8};
     QTest::newRow("application mode") << QByteArray("applicationMode_cbx") << QVariantList{1, 0};
     QTest::newRow("content format") << QByteArray("contentFormat_cbx") << QVariantList{0, 1};
+    QTest::newRow("command time unit") << QByteArray("continueTime_cbx") << QVariantList{1000, 1, 60000};
+    QTest::newRow("action time unit") << QByteArray("lowLevelSec3_cbx") << QVariantList{1000, 1, 60000};
+    QTest::newRow("trigger") << QByteArray("if_cbx") << QVariantList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    QTest::newRow("action") << QByteArray("then3_cbx") << QVariantList{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("output level") << QByteArray("level2_cbx")
+                                  << QVariantList{"will be activate ", "will be de-activate ", "will change state",
+                                                  "will follow the input to change"};
+    QTest::newRow("rs485 stop bits") << QByteArray("rs485Stopbit_cbx") << QVariantList{"1", "2"};
+    QTest::newRow("rs232 parity") << QByteArray("rs232Parity_cbx") << QVariantList{"0", "1", "2"};
+    QTest::newRow("rs232 protocol") << QByteArray("rs232Protocol_cbx") << QVariantList{0, 1, 2, 3};
+    QTest::newRow("modbus trigger") << QByteArray("mudbusStatus_cbx") << QVariantList{0, 1, 2, 3, 4};
 }
 
-void tst_ZelkToolConnection::itemDataAndValidators()
+void tst_ZelkToolConnection::itemData()
 {
     QFETCH(QByteArray, name);
     QFETCH(QVariantList, data);
@@ -220,7 +232,11 @@ void tst_ZelkToolConnection::itemDataAndValidators()
     QCOMPARE(combo->count(), data.size());
     for (int i = 0; i < data.size(); ++i)
         QCOMPARE(combo->itemData(i, Qt::UserRole), data.at(i));
+}
 
+void tst_ZelkToolConnection::validators()
+{
+    zelkTool w;
     // What a validator lets through: digits, free text without the breaking characters,
     // APN names, passwords, phone numbers.
     struct Case { const char *edit; const char *text; bool accepted; };
