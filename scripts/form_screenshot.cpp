@@ -60,6 +60,15 @@ int main(int argc, char *argv[])
         {"command_editor_page.png", ui.page, nullptr},
         {"maintenance_page.png", ui.upgrade_page, nullptr},
         {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
+        {"lorawan_page_basic.png", ui.page_10, nullptr},
+        {"lorawan_page_basic_scrolled.png", ui.page_10, nullptr},
+        {"lorawan_page_basic_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced_bottom.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced.png", ui.page_10, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
@@ -68,6 +77,10 @@ int main(int argc, char *argv[])
         {"command_editor_page_zh_CN.png", ui.page, nullptr},
         {"maintenance_page_zh_CN.png", ui.upgrade_page, nullptr},
         {"maintenance_page_backup_zh_CN.png", ui.upgrade_page, nullptr},
+        {"lorawan_page_basic_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced_zh_CN.png", ui.page_10, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -87,8 +100,16 @@ int main(int argc, char *argv[])
         ui.tabWidget_3->setCurrentIndex(file.contains("rs485") ? 1 : file.contains("rs232") ? 2 : 0);
         // The Maintenance page's tab.
         ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
-        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.mudbusChannel_scrollArea})
-            area->verticalScrollBar()->setValue(file.contains("scrolled") ? area->verticalScrollBar()->maximum() / 2 : 0);
+        // The LoRaWAN tab, and which Channel page it shows.
+        const bool lorawan = file.contains("lorawan");
+        ui.tabWidget_2->setCurrentIndex(lorawan && file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
+        ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
+        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.mudbusChannel_scrollArea,
+                                  ui.loraBasic_scrollArea, ui.channel_scrollArea, ui.scrollArea_3,
+                                  ui.loraAdvanced_scrollArea}) {
+            const int end = area->verticalScrollBar()->maximum();
+            area->verticalScrollBar()->setValue(file.contains("bottom") ? end : file.contains("scrolled") ? end / 2 : 0);
+        }
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {
                 fprintf(stderr, "could not load %s\n", qPrintable(qm));

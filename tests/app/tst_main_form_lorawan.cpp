@@ -162,6 +162,19 @@ void TestMainFormLorawan::defaultsOnceBuilt()
         QVERIFY(b->text().isEmpty());
         QVERIFY(!b->toolTip().isEmpty());
     }
+    // All seven tool tips of the page are rich text of the form's one shape.
+    int tips = 0;
+    for (QWidget *w : f.ui.page_10->findChildren<QWidget *>()) {
+        if (w->toolTip().isEmpty())
+            continue;
+        ++tips;
+        QVERIFY2(w->toolTip().startsWith("<html><head/><body><p>") && w->toolTip().endsWith("</p></body></html>"),
+                 qPrintable(w->objectName()));
+    }
+    QCOMPARE(tips, 7);
+    // The rejoin count caption keeps both limits as set, the minimum first.
+    QCOMPARE(f.ui.label_308->minimumWidth(), 210);
+    QCOMPARE(f.ui.label_308->maximumWidth(), 190);
     // The Read and Write buttons lie inside the visible part of their frame.
     const QRect bar = f.ui.lorawanTitleBar_frame->rect();
     for (QPushButton *b : {f.ui.loraApply_btn, f.ui.nfcReadLora_btn})
@@ -361,7 +374,7 @@ void TestMainFormLorawan::texts_data()
            "commas.<br/>For example:<br/>1, 40: Enabling Channel1  and Channel40<br/>1-40: Enabling Channel1 to "
            "Channel40<br/>1-40, 60: Enabling Channel1 to Channel40 and Channel60<br/>All: Enabling all channels."
            "</p></body></html>";
-    QTest::newRow("spreading factor tip") << "adrSpr_cbx" << "Choose which spreading factor is the default";
+    QTest::newRow("spreading factor tip") << "adrSpr_cbx" << html({"Choose which spreading factor is the default"});
 }
 
 void TestMainFormLorawan::texts()
@@ -557,6 +570,7 @@ void TestMainFormLorawan::slotsConnectedByName()
     SpyWindow window;
     Ui_zelkTool ui;
     setupMainForm(&ui, &window);
+    FormTexts texts(&ui);
     QVERIFY2(window.calls.isEmpty(), qPrintable(window.calls.join(',')));
     ui.stackedWidget->setCurrentWidget(ui.page_10);
     window.show();
@@ -579,6 +593,14 @@ void TestMainFormLorawan::slotsConnectedByName()
     QCOMPARE(window.calls, QStringList({"apply", "read", "basicSave", "channelSave", "fixedSave", "advancedSave",
                                         "tab 2", "join 1", "adr 1", "all 1", "plan US915", "plan2 CN470",
                                         "channelPlan 1"}));
+
+    // A second pass empties and refills the lists: each handler hears of no
+    // item, then of the first one.
+    window.calls.clear();
+    texts.retranslate(&window);
+    window.calls.sort();
+    QCOMPARE(window.calls, QStringList({"channelPlan -1", "channelPlan 0", "join -1", "join 0", "plan ", "plan EU868",
+                                        "plan2 ", "plan2 EU868"}));
 }
 
 QTEST_MAIN(TestMainFormLorawan)
