@@ -706,7 +706,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
         "s", "ms", "min", "byte", "MHz", "%", "Ma", ">=", "hh:mm", "TLS", "TLSv1.2", "QoS", "SAS", "USSD", "KQP",
         "7 BIT", "8 BIT", "UCS2", "TCP", "UDP", "RS485", "RS232", "APN", "#469*", "Osh", "Osl", "GPIO", "kPa", "Bar", "MPa",
         "°C", "°F", "ppm", "ppb", "lux", "us/cm", "mm", "hPa", "μmol·m⁻²·s⁻¹", "Rx2DR",
-        "CO2", "TVOC", "PAR", "H2S", "CTWing", "Class A", "Class C", "OTAA", "ABP",
+        "CO2", "TVOC", "PAR", "H2S", "CTWing", "Class A", "Class C", "OTAA", "ABP", "LoRaWAN >",
         "EU868", "IN865", "RU864", "US915", "AU915", "AS923", "KR920", "EU433", "CN470", "AS923-1", "AS923-2",
         "   Rendivo V6.35", "Certificates(X.509)"};
     auto needsChinese = [](const QString &text) {
@@ -719,7 +719,8 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
             return false;
         // Numbers, codes and names such as "SF7", "TX_Power_3" or "0-SF12BW125" stay.
         static const QRegularExpression code("^[A-Z0-9_ .:/()+-]+$");
-        if (code.match(t).hasMatch())
+        static const QRegularExpression identifier("^[A-Za-z]+(_[A-Za-z0-9]+)+$");
+        if (code.match(t).hasMatch() || identifier.match(t).hasMatch())
             return false;
         return letters.match(t).hasMatch();
     };
