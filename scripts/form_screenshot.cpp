@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
         // The Maintenance page's tab.
         ui.tabWidget_5->setCurrentIndex(file.contains("backup") ? 1 : 0);
         // The LoRaWAN tab, and which Channel page it shows.
-        ui.tabWidget_2->setCurrentIndex(file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
+        const bool lorawan = file.contains("lorawan");
+        ui.tabWidget_2->setCurrentIndex(lorawan && file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
         ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
         for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.loraBasic_scrollArea,
                                   ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea,
