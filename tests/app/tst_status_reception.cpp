@@ -140,6 +140,7 @@ private slots:
     void deviceChange();
     void chainedReads_data();
     void chainedReads();
+    void capabilities();
     void serverAddressValidators();
     void regionShown();
     void freshConnection();
@@ -419,6 +420,35 @@ void tst_StatusReception::chainedReads()
     if (sent.join(' ').contains("13:"))
         QCOMPARE(w->readIndex, -1);
     QCOMPARE(w->waitingWnd->isVisible(), waiting);
+}
+
+void tst_StatusReception::capabilities()
+{
+    zelkTool *w = window.get();
+    QComboBox *cloud = widget<QComboBox>(w, "cloudApplicationMode_cbx");
+    QComboBox *modbus = widget<QComboBox>(w, "mudbusApplicationMode_cbx");
+    const QStringList smsRows{"smsCenterNum_label", "msgCenterNum_lineEdit", "smsCodeType_cbx", "smsCodeType_label"};
+    for (int round = 0; round < 2; ++round) {
+        apply(record("KQ4581", "A-FFFF", "", "04.05", "1.1"));
+        QVERIFY(w->hasUssd && w->hasSms && w->hasData && w->hasAws && w->hasCloudUssd && w->hasCloud && w->hasAzure);
+        for (const QString &row : smsRows)
+            QVERIFY(!widget(w, row)->isHidden());
+        QCOMPARE(itemTexts(cloud, true), (QStringList{"Corvanet Cloud=5", "AWS=4", "TCP=2", "UDP=3", "MQTT=6"}));
+        QCOMPARE(itemTexts(modbus, true),
+                 (QStringList{"Corvanet Cloud=5", "AWS=4", "Azure IoT Hub=9", "TCP=2", "UDP=3", "MQTT=6"}));
+        QCOMPARE(cloud->currentIndex(), -1);
+        QCOMPARE(modbus->currentIndex(), -1);
+        QVERIFY(widget<QComboBox>(w, "then1_cbx")->findData(3) >= 0);
+    }
+    // Another device with the mask 0: its own lists, not the sum of both devices'.
+    apply(record("KQ4681", "A-0", "", "04.05", "1.1"));
+    QVERIFY(!w->hasSms && !w->hasAws && !w->hasData);
+    for (const QString &row : smsRows)
+        QVERIFY(widget(w, row)->isHidden());
+    QCOMPARE(cloud->count(), 0);
+    QCOMPARE(modbus->count(), 0);
+    for (const char *then : {"then1_cbx", "then2_cbx", "then3_cbx"})
+        QCOMPARE(widget<QComboBox>(w, then)->findData(3), -1);
 }
 
 void tst_StatusReception::serverAddressValidators()
