@@ -1,12 +1,15 @@
 #include "zelktool.h"
 
 #include "AccessType.h"
+#include "SerialPortSetting.h"
 #include "TempAppDir.h"
 #include "WaitingWnd.h"
+#include "wvpThread.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -144,6 +147,7 @@ private slots:
     void serverAddressValidators();
     void regionShown();
     void freshConnection();
+    void connectionStartsClean();
     void languageThenDevice();
     void z9Rows_data();
     void z9Rows();
@@ -523,6 +527,32 @@ void tst_StatusReception::languageThenDevice()
     QVERIFY(QMetaObject::invokeMethod(w, "on_min_btn_2_clicked"));   // back to English
     QVERIFY(chinese);
     QVERIFY(!english);
+}
+
+// Through the real wiring: the worker's status signal lays the pages out, and the next
+// connection starts from the form as built.
+void tst_StatusReception::connectionStartsClean()
+{
+    zelkTool *w = window.get();
+    QComboBox *conditions = widget<QComboBox>(w, "if_cbx");
+    const QList<int> formConditions = itemData(conditions);
+    const auto connectSerial = [w] {
+        widget<QComboBox>(w->serialPortSetting, "type_cbx")->setCurrentIndex(0);
+        widget<QPushButton>(w->serialPortSetting, "save_btn")->click();
+    };
+    connectSerial();
+    QTRY_COMPARE(widget<QLabel>(w, "serialStatus_label")->text(), QString("This serial port failed to open!"));
+    emit w->worker->getDevStatus(fixture("KQ4683"));
+    QCoreApplication::processEvents();
+    QVERIFY(w->isDu4Series && w->modbusFamilyFlag1);
+    QVERIFY(itemData(conditions) != formConditions);
+    QCOMPARE(widget<QStackedWidget>(w, "general_stackedWidget")->currentIndex(), 1);
+
+    connectSerial();
+    QVERIFY(!w->isDu4Series && !w->modbusFamilyFlag1 && !w->hasUssd);
+    QCOMPARE(w->channelMudbusNum, 8);
+    QCOMPARE(itemData(conditions), formConditions);
+    QCOMPARE(widget<QStackedWidget>(w, "general_stackedWidget")->currentIndex(), 0);
 }
 
 void tst_StatusReception::z9Rows_data()
