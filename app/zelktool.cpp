@@ -25,6 +25,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -57,8 +58,11 @@ bool link(QObject *sender, const char *signal, QObject *receiver, const char *sl
         return false;
     const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
     if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        if (make)
+        static QSet<QByteArray> reported;
+        if (make && !reported.contains(method)) {
+            reported.insert(method);
             qDebug() << "not wired yet:" << method;
+        }
         return false;
     }
     return make ? bool(QObject::connect(sender, signal, receiver, slot))
@@ -260,6 +264,7 @@ void zelkTool::on_min_btn_2_clicked()
     }
     formTexts->retranslate(this);
     deviceSettingUi->retranslate();
+    languageApplied();
     retranslateStatusActions();
 }
 
@@ -385,6 +390,8 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
 {
     if (workerThread->isRunning())
         closeSerialPort();
+    // A new connection starts from the form as built, whatever the last device made of it.
+    resetDeviceLayout();
     linkType = s.type;
     isNfcLink = linkType == 1;
     for (QWidget *frame : {ui->nfcStatus_frame, ui->nfcLora_frame, ui->nfcLora_frame_2, ui->nfcLora_frame_3})

@@ -19,6 +19,8 @@ class DeviceSettingForm;
 class EmptyDelegate;
 class FormTexts;
 class PasswordVerify;
+class QFrame;
+class QLineEdit;
 class QNetworkAccessManager;
 class QPushButton;
 class QThread;
@@ -49,8 +51,10 @@ public:
     void showActionStatus(const QString &text);
     // Test seam: how long a status-line result stays (default 3000 ms).
     void setActionStatusMs(int ms);
-    // Status reception: a new connection starts from the form as built
+    // Status reception: a new connection starts from the form as built; a language switch
+    // makes the refilled form lists the new starting point
     void resetDeviceLayout();
+    void languageApplied();
 
     // Status page: test seam for the period of the status refresh (default 15000 ms).
     void setRefreshIntervalMs(int ms);
@@ -148,6 +152,11 @@ private:
     void sendChainedReads(const StatusDecision &decision);
     void closePendingWait();
     void noteSensorRendering();
+    DeviceLayout &pageLayout();
+
+    // Modbus channel page and Z9 channel table: the row lists for the device's row count
+    void modbusChannelInit();
+    void z9modbusChannelInit();
 
     // Per-family page configuration
     void setupControllerBase();
@@ -264,6 +273,11 @@ private:
 
     // Z9 pages
     QList<QPushButton *> z9ChannelFetchButtons;
+
+    // Modbus channel page and Z9 channel table: the rows in use, row 1 first
+    QList<QFrame *> modbusChannelFrames;
+    QList<QLineEdit *> modbusChannelQuantityEdits;
+    QList<QFrame *> z9ChannelFrames;
 
     // LoRaWAN page
     bool basicModify = false;

@@ -54,12 +54,6 @@ int main(int argc, char *argv[])
         {"general_page_modbus_rs232.png", ui.page_2, nullptr},
         {"application_page.png", ui.page_3, nullptr},
         {"application_page_scrolled.png", ui.page_3, nullptr},
-        {"channel_page.png", ui.page_8, nullptr},
-        {"channel_page_scrolled.png", ui.page_8, nullptr},
-        {"command_table_page.png", ui.setting_page, nullptr},
-        {"command_editor_page.png", ui.page, nullptr},
-        {"maintenance_page.png", ui.upgrade_page, nullptr},
-        {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
         {"lorawan_page_basic.png", ui.page_10, nullptr},
         {"lorawan_page_basic_scrolled.png", ui.page_10, nullptr},
         {"lorawan_page_basic_bottom.png", ui.page_10, nullptr},
@@ -69,18 +63,35 @@ int main(int argc, char *argv[])
         {"lorawan_page_channel_fixed.png", ui.page_10, nullptr},
         {"lorawan_page_channel_single.png", ui.page_10, nullptr},
         {"lorawan_page_advanced.png", ui.page_10, nullptr},
+        {"channel_page.png", ui.page_8, nullptr},
+        {"channel_page_scrolled.png", ui.page_8, nullptr},
+        {"command_table_page.png", ui.setting_page, nullptr},
+        {"command_editor_page.png", ui.page, nullptr},
+        {"maintenance_page.png", ui.upgrade_page, nullptr},
+        {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
+        {"general_page_z9_basic.png", ui.page_2, nullptr},
+        {"general_page_z9_serial.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels_bottom.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio_bottom.png", ui.page_2, nullptr},
+        {"general_page_z9_ai.png", ui.page_2, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
+        {"lorawan_page_basic_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_fixed_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_channel_single_zh_CN.png", ui.page_10, nullptr},
+        {"lorawan_page_advanced_zh_CN.png", ui.page_10, nullptr},
         {"channel_page_zh_CN.png", ui.page_8, nullptr},
         {"command_table_page_zh_CN.png", ui.setting_page, nullptr},
         {"command_editor_page_zh_CN.png", ui.page, nullptr},
         {"maintenance_page_zh_CN.png", ui.upgrade_page, nullptr},
         {"maintenance_page_backup_zh_CN.png", ui.upgrade_page, nullptr},
-        {"lorawan_page_basic_zh_CN.png", ui.page_10, nullptr},
-        {"lorawan_page_channel_fixed_zh_CN.png", ui.page_10, nullptr},
-        {"lorawan_page_channel_single_zh_CN.png", ui.page_10, nullptr},
-        {"lorawan_page_advanced_zh_CN.png", ui.page_10, nullptr},
+        {"general_page_z9_basic_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_ai_zh_CN.png", ui.page_2, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -104,11 +115,23 @@ int main(int argc, char *argv[])
         const bool lorawan = file.contains("lorawan");
         ui.tabWidget_2->setCurrentIndex(lorawan && file.contains("channel") ? 1 : file.contains("advanced") ? 2 : 0);
         ui.loraChannel_stackedWidget->setCurrentWidget(file.contains("single") ? ui.page_6 : ui.page_11);
-        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.mudbusChannel_scrollArea,
-                                  ui.loraBasic_scrollArea, ui.channel_scrollArea, ui.scrollArea_3,
-                                  ui.loraAdvanced_scrollArea}) {
+        for (QScrollArea *area : {ui.scrollArea_2, ui.serialBasic_scrollArea, ui.scrollArea, ui.loraBasic_scrollArea,
+                                  ui.channel_scrollArea, ui.scrollArea_3, ui.loraAdvanced_scrollArea,
+                                  ui.mudbusChannel_scrollArea}) {
             const int end = area->verticalScrollBar()->maximum();
             area->verticalScrollBar()->setValue(file.contains("bottom") ? end : file.contains("scrolled") ? end / 2 : 0);
+        }
+        // The Z9 page's tab, and where its Serial and GPIO tabs are scrolled to.
+        if (file.contains("z9")) {
+            ui.general_stackedWidget->setCurrentWidget(ui.page_12);
+            ui.tabWidget_4->setCurrentIndex(file.contains("serial") ? 1 : file.contains("gpio") ? 2
+                                            : file.contains("_ai") ? 3 : 0);
+            QCoreApplication::processEvents();   // lay the tab out before measuring it
+            const int lastRow = ui.z9Channel20_frame->mapTo(ui.z9Serial_scrollAreaWidget, QPoint()).y();
+            QScrollBar *serial = ui.z9Serial_scrollArea->verticalScrollBar();
+            serial->setValue(file.contains("bottom") ? lastRow - 300 : file.contains("channels") ? ui.z9ChannelSet_gb->y() : 0);
+            QScrollBar *gpio = ui.z9GPIO_scrollArea->verticalScrollBar();
+            gpio->setValue(file.contains("bottom") ? gpio->maximum() : 0);
         }
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {

@@ -176,6 +176,16 @@ void DeviceLayout::removeTab(QTabWidget *tabs, int index)
     tabs->removeTab(index);
 }
 
+void DeviceLayout::formListsRefilled()
+{
+    for (auto it = combos.begin(); it != combos.end();) {
+        if (it->items.isEmpty())
+            ++it;
+        else
+            it = combos.erase(it);
+    }
+}
+
 bool DeviceLayout::isEmpty() const
 {
     return visibility.isEmpty() && enabled.isEmpty() && positions.isEmpty() && texts.isEmpty()

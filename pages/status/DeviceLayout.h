@@ -67,6 +67,11 @@ public:
     void noteCombo(QComboBox *combo);
     void noteTabs(QTabWidget *tabs);
 
+    // The form's translation pass has put the form's lists back into their combos, in the
+    // new language: those lists are the baseline now, and their old notes are dropped.
+    // Combos the form gives no items keep theirs.
+    void formListsRefilled();
+
     // Puts every noted widget back as it was before its first change and forgets them.
     void restore();
     bool isEmpty() const;

@@ -1,5 +1,5 @@
 // The page set-ups of the device families. Each is the list of its effects in order; all of
-// them go through deviceLayout, so the next device can take them back.
+// them go through pageLayout(), so the next device can take them back.
 
 #include "zelktool.h"
 
@@ -63,7 +63,7 @@ int swverMajor(const QString &swver)
 
 void zelkTool::setupControllerBase()
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     l.setCurrentIndex(ui->deviceSetting_stackedWidget, 0);
     l.hide(ui->nfcStatus_frame);
     l.hide(ui->devEui_frame);
@@ -77,7 +77,7 @@ void zelkTool::setupControllerBase()
              ui->pressure_frame, ui->tvoc_frame, ui->barometric_frame, ui->waterLevel_frame,
              ui->distanceLevel_frame, ui->par_frame, ui->nfcDeviceTime_frame, ui->loraVersion_frame,
              ui->sensorStatus_frame, ui->loraRejoinModeCount_frame, ui->adrSpr_frame, ui->gpioSetting_gb,
-             ui->mudbusGpioSetting_gb, ui->txPower_frame /*~, ui->z9GPIOSwitch1_btn, ui->z9GPIOSwitch2_btn~*/})
+             ui->mudbusGpioSetting_gb, ui->txPower_frame , ui->z9GPIOSwitch1_btn, ui->z9GPIOSwitch2_btn})
         l.hide(w);
     for (QWidget *w : std::initializer_list<QWidget *>{
              deviceSettingUi->solenoidWiringSwitch_frame, deviceSettingUi->dataReporting_frame,
@@ -100,7 +100,7 @@ void zelkTool::setupControllerBase()
 
 void zelkTool::setupCloudFrameReset()
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->awsServerAddr_frame, ui->awsCAFile_frame,
                                                          ui->awsCliCerFile_frame, ui->awsCliKeyFile_frame,
                                                          ui->cloudMode_frame, ui->inputSetting_gb})
@@ -110,7 +110,7 @@ void zelkTool::setupCloudFrameReset()
 
 void zelkTool::setupKq23Series()
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     l.show(ui->application_frame);
     l.hide(ui->cloudMode_frame);
     l.hide(ui->generalKeepAliveInterval_frame);
@@ -125,7 +125,7 @@ void zelkTool::setupKq23Series()
 
 void zelkTool::setupDu4Series(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     l.hide(ui->application_frame);
     l.show(ui->cloudMode_frame);
     l.show(ui->generalKeepAliveInterval_frame);
@@ -149,7 +149,7 @@ void zelkTool::setupDu4Series(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupLoraWanController(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     hasLoraWan = true;
     l.show(ui->loraVersion_frame);
     if (swverAbove(record.swver, "2.99")) {
@@ -174,7 +174,7 @@ void zelkTool::setupLoraWanController(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupReducedCellular()
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     isV38vhEdition = true;
     for (QWidget *w : std::initializer_list<QWidget *>{
              ui->networkType_cbx, ui->label_184, ui->smsCenterNum_label, ui->msgCenterNum_lineEdit,
@@ -185,7 +185,7 @@ void zelkTool::setupReducedCellular()
 
 void zelkTool::setupCommonController()
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     l.hide(ui->counterValue_frame);
     l.show(ui->mudbusCellularSetting_gb);
     l.show(ui->cellularSetting_gb);
@@ -197,7 +197,7 @@ void zelkTool::setupCommonController()
 
 void zelkTool::setupEnding82(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     l.setCurrentIndex(ui->general_stackedWidget, 0);
     l.setCurrentIndex(ui->status_stackedWidget, 0);
@@ -257,7 +257,7 @@ void zelkTool::setupEnding82(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupEnding81(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     l.ensureItem(ui->if_cbx, COND_INPUT2, tr("Digit Input2"), COND_INPUT2);
     l.ensureItem(ui->if_cbx, COND_INPUT1_OR_2, tr("Digit Input1 or Digit Input2"), COND_INPUT1_OR_2);
@@ -308,7 +308,7 @@ void zelkTool::setupEnding81(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     l.setCurrentIndex(ui->status_stackedWidget, 0);
     l.setCurrentIndex(ui->general_stackedWidget, 1);
@@ -327,6 +327,9 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
         l.show(ui->mudbusReporting_frame);
     }
 
+    // The quantity edits below are those of this device's channel rows, gathered afresh:
+    // the first record of a device comes before any read of its channel table.
+    modbusChannelInit();
     if (charAt(name, 4, '3')) {
         l.show(ui->lorawan_frame);
         l.hide(ui->application_frame);
@@ -337,10 +340,10 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
                                                              ui->dataPollInterval_frame, ui->frame_34})
             l.hide(w);
         l.removeItemByText(ui->loraWorkingMode_cbx, QStringLiteral("Class A"));
-//~        for (QLineEdit *edit : modbusChannelQuantityEdits) {
-//~            l.setEnabled(edit, false);
-//~            l.setText(edit, QStringLiteral("1"));
-//~        }
+        for (QLineEdit *edit : modbusChannelQuantityEdits) {
+            l.setEnabled(edit, false);
+            l.setText(edit, QStringLiteral("1"));
+        }
         if (swverBelow(record.swver, "3.0"))
             removeConditionItems({COND_COUNTER1});
         else
@@ -352,8 +355,8 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
                  ui->mudbusAwsCliCerFile_frame, ui->mudbusAwsCliKeyFile_frame, ui->mudbusApn_frame,
                  ui->mudbusAPNPwd_frame, ui->mudbusAPNUser_frame})
             l.show(w);
-//~        for (QLineEdit *edit : modbusChannelQuantityEdits)
-//~            l.setEnabled(edit, true);
+        for (QLineEdit *edit : modbusChannelQuantityEdits)
+            l.setEnabled(edit, true);
         if (!swverBelow(record.swver, "4.3"))
             l.ensureItem(ui->if_cbx, COND_COUNTER1, tr("Counter1"), COND_COUNTER1);
         else
@@ -382,7 +385,7 @@ void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupY6(GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->status_frame, ui->lorawan_frame, ui->deviceSettings_frame,
                                                          ui->upgrade_frame})
         l.show(w);
@@ -430,7 +433,7 @@ void zelkTool::setupY6(GET_DEVICE_INFO &record)
 
 void zelkTool::setupZ9(GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     for (QWidget *w : std::initializer_list<QWidget *>{ui->status_frame, ui->lorawan_frame, ui->upgrade_frame,
                                                          ui->general_frame})
         l.show(w);
@@ -439,9 +442,9 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcStatus_frame, ui->nfcLora_frame_3, ui->nfcLora_frame,
                                                          ui->nfcLora_frame_2})
         l.setVisible(w, isNfcLink);
-//~    l.hide(ui->z9DataPollingInterval_frame);
+    l.hide(ui->z9DataPollingInterval_frame);
     l.hide(ui->loraRs232Port_frame);
-//~    l.hide(ui->z9ChannelFetchAll_btn);
+    l.hide(ui->z9ChannelFetchAll_btn);
 
     // Old firmware reports no power state: its readings count as valid.
     if (swverMajor(record.swver) < 2) {
@@ -451,12 +454,12 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
         l.show(ui->nfcStatus_frame);
         l.hide(ui->nfcReadStatus_btn);
     }
-//~    l.setVisible(ui->z9DataPollingInterval_frame, !swverAbove(record.swver, "1.44"));
+    l.setVisible(ui->z9DataPollingInterval_frame, !swverAbove(record.swver, "1.44"));
 
     // channelMudbusNum (8, or 20 for edition "0002") was set by the model detection.
-//~    z9modbusChannelInit();
+    z9modbusChannelInit();
 
-//~    l.hide(ui->z9SerialDataPollInterval_frame);
+    l.hide(ui->z9SerialDataPollInterval_frame);
     l.setCurrentIndex(ui->general_stackedWidget, 2);
     l.setCurrentIndex(ui->status_stackedWidget, 1);
     l.show(ui->counterValue_frame);
@@ -477,14 +480,14 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     l.hide(ui->humidity_frame);
     l.hide(ui->devEui_frame);
 
-//~    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
+    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
     renderZ9Counter(record);
     l.hide(ui->updateReset_frame);
 }
 
 void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     hasLoraWan = true;
     for (QWidget *w : std::initializer_list<QWidget *>{ui->status_frame, ui->lorawan_frame, ui->deviceSettings_frame,
@@ -547,7 +550,7 @@ void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcStatus_frame, ui->nfcLora_frame_3, ui->nfcLora_frame,
                                                          ui->nfcLora_frame_2, ui->nfcReadStatus_btn})
         l.setVisible(w, isNfcLink);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, /*~ui->z9ChannelFetchAll_btn,~*/ 
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, ui->z9ChannelFetchAll_btn, 
                                                          ui->nfcDevStatus_frame, ui->nfcStatus_frame,
                                                          ui->checkForUpdate_frame})
         l.show(w);
@@ -563,7 +566,7 @@ void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
 
 void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
 {
-    DeviceLayout &l = *deviceLayout;
+    DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     if (name.contains(QLatin1String("RI731"))) {
         isTkVariant = true;
@@ -582,25 +585,25 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcLora_frame_3, ui->nfcLora_frame, ui->nfcLora_frame_2,
                                                          ui->nfcReadStatus_btn})
         l.setVisible(w, isNfcLink);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, /*~ui->z9ChannelFetchAll_btn,~*/ 
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->txPower_frame, ui->z9ChannelFetchAll_btn, 
                                                          ui->nfcDevStatus_frame, ui->nfcStatus_frame,
                                                          ui->checkForUpdate_frame})
         l.show(w);
 
-//~    l.insertMissingText(ui->z9SerialBaudRate_cbx, 0, QStringLiteral("300"));
-//~    z9modbusChannelInit();
-//~    l.insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
+    l.insertMissingText(ui->z9SerialBaudRate_cbx, 0, QStringLiteral("300"));
+    z9modbusChannelInit();
+    l.insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{ui->loraAlarmConfirm_frame, ui->loraVersion_frame,
-                                                         ui->loraRs232Port_frame, /*~ui->z9DataPollingInterval_frame,~*/ 
-                                                         ui->nfcDeviceTime_frame /*~,ui->z9SerialDataPollInterval_frame~*/})
+                                                         ui->loraRs232Port_frame, ui->z9DataPollingInterval_frame, 
+                                                         ui->nfcDeviceTime_frame ,ui->z9SerialDataPollInterval_frame})
         l.hide(w);
     l.setCurrentIndex(ui->general_stackedWidget, 2);
     l.setCurrentIndex(ui->status_stackedWidget, 1);
 
     l.hide(ui->counterValue_frame);
-//~    l.show(ui->z9GPIOSwitch1_btn);
-//~    l.show(ui->z9GPIOSwitch2_btn);
+    l.show(ui->z9GPIOSwitch1_btn);
+    l.show(ui->z9GPIOSwitch2_btn);
     l.show(ui->battery_frame);
     l.hide(ui->voltage_frame);
     l.hide(ui->pnStatus_frame);
@@ -620,7 +623,7 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     l.hide(ui->humidity_frame);
     l.hide(ui->devEui_frame);
 
-//~    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
+    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
     renderZ9Counter(record);
     l.hide(ui->updateReset_frame);
 }

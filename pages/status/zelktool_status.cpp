@@ -13,6 +13,7 @@
 #include "status/ModelDetection.h"
 
 #include <QDebug>
+#include <QFrame>
 #include <QStackedWidget>
 #include <QVariantMap>
 
@@ -29,10 +30,16 @@ QString layoutKeyOf(const GET_DEVICE_INFO &record, bool isNfcLink)
 
 } // namespace
 
+DeviceLayout &zelkTool::pageLayout()
+{
+    if (!deviceLayout)
+        deviceLayout = new DeviceLayout(this);
+    return *deviceLayout;
+}
+
 void zelkTool::resetDeviceLayout()
 {
-    if (deviceLayout)
-        deviceLayout->restore();
+    pageLayout().restore();
     layoutDeviceKey.clear();
     hasUssd = hasSms = hasData = hasAws = hasCloudUssd = hasCloud = hasAzure = hasLoraWan = false;
     oemVersion.clear();
@@ -43,10 +50,13 @@ void zelkTool::resetDeviceLayout()
     channelMudbusNum = 8;
 }
 
+void zelkTool::languageApplied()
+{
+    pageLayout().formListsRefilled();
+}
+
 void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
 {
-    if (!deviceLayout)
-        deviceLayout = new DeviceLayout(this);
     const QString key = layoutKeyOf(info, isNfcLink);
     if (key != layoutDeviceKey) {
         resetDeviceLayout();
@@ -103,7 +113,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
 
     GET_DEVICE_INFO &record = decision.record;
     if (decision.path == StatusDecision::Path::Sensor) {
-        deviceLayout->setCurrentIndex(ui->deviceSetting_stackedWidget, 0);
+        pageLayout().setCurrentIndex(ui->deviceSetting_stackedWidget, 0);
         noteSensorRendering();
         receiveNFCStatus(record);
         return;
@@ -111,7 +121,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
 
     setupControllerBase();
     if (decision.path == StatusDecision::Path::UpgradeOnly) {
-        deviceLayout->show(ui->upgrade_frame);
+        pageLayout().show(ui->upgrade_frame);
         closePendingWait();
         return;
     }
@@ -159,22 +169,22 @@ void zelkTool::applyPartNumberWidgets(const GET_DEVICE_INFO &record, const Statu
         ui->swver->setText(record.swver);
         ui->hardwareVerNow_label->setText(record.hwver);
         ui->hwver->setText(record.hwver);
-        deviceLayout->show(ui->upgrade_frame);
+        pageLayout().show(ui->upgrade_frame);
         return;
     }
-    deviceLayout->hide(ui->freCN470_frame);
+    pageLayout().hide(ui->freCN470_frame);
     for (int i = 0; i < decision.capabilityCalls; ++i)
         applyDeviceCapabilities(decision.capabilityText);
     if (decision.z9Counter == StatusDecision::Z9Counter::Remove) {
-        deviceLayout->hide(ui->loraWorkingMode_frame);
-//~        deviceLayout->removeItemAt(ui->z9GPIOType2_cbx, 2);
-//~        deviceLayout->hide(ui->z9GPIOCounterKeepLast2_frame);
-        deviceLayout->hide(ui->counterValue_frame);
+        pageLayout().hide(ui->loraWorkingMode_frame);
+        pageLayout().removeItemAt(ui->z9GPIOType2_cbx, 2);
+        pageLayout().hide(ui->z9GPIOCounterKeepLast2_frame);
+        pageLayout().hide(ui->counterValue_frame);
     } else if (decision.z9Counter == StatusDecision::Z9Counter::Ensure) {
-//~        deviceLayout->insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
+        pageLayout().insertMissingText(ui->z9GPIOType2_cbx, ui->z9GPIOType2_cbx->count(), QStringLiteral("Counter"));
     }
     if (decision.showFreCN470) {
-        deviceLayout->show(ui->freCN470_frame);
+        pageLayout().show(ui->freCN470_frame);
         removeLoraTabIfText(2, "Advanced");
         removeLoraTabIfText(1, "Channel");
     }
@@ -194,14 +204,14 @@ void zelkTool::applyDeviceCapabilities(const QString &capabilities)
     hasLoraWan = caps.hasLoraWan;
     for (QWidget *w : {static_cast<QWidget *>(ui->smsCenterNum_label), static_cast<QWidget *>(ui->msgCenterNum_lineEdit),
                        static_cast<QWidget *>(ui->smsCodeType_cbx), static_cast<QWidget *>(ui->smsCodeType_label)})
-        deviceLayout->setVisible(w, caps.showsSmsRows());
+        pageLayout().setVisible(w, caps.showsSmsRows());
 
     const QString &name = deviceInfo.productName;
     for (const ApplicationModeItem &item : caps.cloudComboModes(name))
-        deviceLayout->insertMissingText(ui->cloudApplicationMode_cbx, ui->cloudApplicationMode_cbx->count(), item.text,
+        pageLayout().insertMissingText(ui->cloudApplicationMode_cbx, ui->cloudApplicationMode_cbx->count(), item.text,
                                         item.data);
     for (const ApplicationModeItem &item : caps.modbusComboModes(name))
-        deviceLayout->insertMissingText(ui->mudbusApplicationMode_cbx, ui->mudbusApplicationMode_cbx->count(),
+        pageLayout().insertMissingText(ui->mudbusApplicationMode_cbx, ui->mudbusApplicationMode_cbx->count(),
                                         item.text, item.data);
     if (caps.removesAlarmAction())
         removeActionItems(ACTION_ALARM);
@@ -226,8 +236,8 @@ void zelkTool::fillNetworkTypeLists()
         }
     }
     // The lists are rebuilt only when they change, so a refresh does not disturb a choice.
-    deviceLayout->setItems(ui->networkType_cbx, items);
-    deviceLayout->setItems(ui->mudbusNetworkType_cbx, items);
+    pageLayout().setItems(ui->networkType_cbx, items);
+    pageLayout().setItems(ui->mudbusNetworkType_cbx, items);
     if (networkTypeIndex != -1) {
         ui->networkType_cbx->setCurrentIndex(networkTypeIndex);
         ui->mudbusNetworkType_cbx->setCurrentIndex(networkTypeIndex);
@@ -242,8 +252,8 @@ void zelkTool::fillDataRateLists()
         : QStringList{"0-SF12", "1-SF11", "2-SF10", "3-SF9", "4-SF8", "5-SF7"};
     for (const QString &t : texts)
         items.append({t, QVariant()});
-    deviceLayout->setItems(ui->datarate_cbx, items);
-    deviceLayout->setItems(ui->rx2Datarate_cbx, items);
+    pageLayout().setItems(ui->datarate_cbx, items);
+    pageLayout().setItems(ui->rx2Datarate_cbx, items);
 }
 
 void zelkTool::noteSensorRendering()
@@ -255,16 +265,16 @@ void zelkTool::noteSensorRendering()
         for (QWidget *w : root->findChildren<QWidget *>()) {
             // Pages of stacks and tabs show and hide with their stack's current index.
             if (!qobject_cast<QStackedWidget *>(w->parentWidget()))
-                deviceLayout->noteVisibility(w);
+                pageLayout().noteVisibility(w);
         }
     }
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcLora_frame, ui->nfcLora_frame_2, ui->nfcLora_frame_3,
                                                          ui->loraVersion_frame, ui->txPower_frame,
                                                          ui->updateReset_frame})
-        deviceLayout->noteVisibility(w);
-    deviceLayout->noteCombo(deviceSettingUi->loraDeviceType_cbx);
-    deviceLayout->noteCombo(deviceSettingUi->screenDisplayMode_cbx);
-    deviceLayout->noteTabs(ui->tabWidget_2);
+        pageLayout().noteVisibility(w);
+    pageLayout().noteCombo(deviceSettingUi->loraDeviceType_cbx);
+    pageLayout().noteCombo(deviceSettingUi->screenDisplayMode_cbx);
+    pageLayout().noteTabs(ui->tabWidget_2);
 }
 
 void zelkTool::closePendingWait()
@@ -277,13 +287,13 @@ void zelkTool::closePendingWait()
 
 void zelkTool::sendChainedReads(const StatusDecision &decision)
 {
-//~    if (decision.modbusChannelRows) {
-//~        for (int i = 1; i < modbusChannelFrames.size(); ++i) {
-//~            deviceLayout->hide(modbusChannelFrames.at(i));
-//~            deviceLayout->setEnabled(modbusChannelFrames.at(i), false);
-//~        }
-//~//~        modbusChannelInit();
-//~    }
+    if (decision.modbusChannelRows) {
+        for (int i = 1; i < modbusChannelFrames.size(); ++i) {
+            pageLayout().hide(modbusChannelFrames.at(i));
+            pageLayout().setEnabled(modbusChannelFrames.at(i), false);
+        }
+        modbusChannelInit();
+    }
     if (decision.closesPendingWait)
         closePendingWait();
     for (ChainedRead read : decision.reads) {
@@ -304,18 +314,18 @@ void zelkTool::sendChainedReads(const StatusDecision &decision)
 
 void zelkTool::removeLoraTabIfText(int index, const char *source)
 {
-    deviceLayout->removeTabIfText(ui->tabWidget_2, index, tr(source));
+    pageLayout().removeTabIfText(ui->tabWidget_2, index, tr(source));
 }
 
 void zelkTool::removeConditionItems(const QList<int> &codes)
 {
     for (int code : codes)
-        deviceLayout->removeItemByData(ui->if_cbx, code);
+        pageLayout().removeItemByData(ui->if_cbx, code);
 }
 
 void zelkTool::removeActionItems(int code)
 {
-    deviceLayout->removeItemByData(ui->then1_cbx, code);
-    deviceLayout->removeItemByData(ui->then2_cbx, code);
-    deviceLayout->removeItemByData(ui->then3_cbx, code);
+    pageLayout().removeItemByData(ui->then1_cbx, code);
+    pageLayout().removeItemByData(ui->then2_cbx, code);
+    pageLayout().removeItemByData(ui->then3_cbx, code);
 }

@@ -143,6 +143,10 @@ private slots:
     void serverAddressValidators();
     void regionShown();
     void freshConnection();
+    void languageThenDevice();
+    void z9Rows_data();
+    void z9Rows();
+    void quantityEdits();
 
 private:
     void apply(const GET_DEVICE_INFO &r);
@@ -468,6 +472,84 @@ void tst_StatusReception::freshConnection()
     QVERIFY(state() != before);
     w->resetDeviceLayout();
     QCOMPARE(state(), before);
+}
+
+// A language switch refills the form's lists; the next device starts from those, not from
+// the lists of the earlier language.
+void tst_StatusReception::languageThenDevice()
+{
+    // The toggle loads the catalogue from translations/ beside the program.
+    QVERIFY(QDir(dir->path()).mkpath("translations"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+                        dir->path() + "/translations/zh_CN.qm"));
+    zelkTool *w = window.get();
+    QComboBox *conditions = widget<QComboBox>(w, "if_cbx");
+    apply(fixture("KQ4683"));
+    QVERIFY(QMetaObject::invokeMethod(w, "on_min_btn_2_clicked"));
+    QVERIFY(conditions->findText("收到短信") >= 0);
+    apply(fixture("KQ2381 full pn"));
+    const bool chinese = conditions->findText("收到短信") >= 0;
+    const bool english = conditions->findText("Received an message") >= 0;
+    QVERIFY(QMetaObject::invokeMethod(w, "on_min_btn_2_clicked"));   // back to English
+    QVERIFY(chinese);
+    QVERIFY(!english);
+}
+
+void tst_StatusReception::z9Rows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pn");
+    QTest::addColumn<QString>("oem");
+    QTest::addColumn<QString>("hw");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("KQ23Z9 hw 2.0") << "KQ23Z9" << "868-E0-0000" << "" << "2.0" << 8;
+    QTest::newRow("KQ23Z9 edition 0002") << "KQ23Z9" << "868-E0-0000" << "0002" << "2.0" << 20;
+    QTest::newRow("KQ23Z9 hw 2.1 edition 0002") << "KQ23Z9" << "868-E0-0000" << "0002" << "2.1" << 16;
+    QTest::newRow("ZA732") << "ZA732" << "915-E0" << "" << "1.1" << 16;
+}
+
+void tst_StatusReception::z9Rows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pn);
+    QFETCH(QString, oem);
+    QFETCH(QString, hw);
+    QFETCH(int, rows);
+    zelkTool *w = window.get();
+    apply(record(name, pn, oem, "02.01", hw));
+    QCOMPARE(w->channelMudbusNum, rows);
+    QCOMPARE(w->z9ChannelFrames.size(), rows);
+    QCOMPARE(w->z9ChannelFrames.first()->objectName(), QString("z9Channel1_frame"));
+    for (int n = rows + 1; n <= 20; ++n) {
+        QWidget *frame = widget(w, QString("z9Channel%1_frame").arg(n));
+        QVERIFY(frame->isHidden());
+        QVERIFY(!frame->isEnabled());
+    }
+}
+
+// A KQ2383 greys every quantity edit out with "1"; the next device gets them back as they were.
+void tst_StatusReception::quantityEdits()
+{
+    zelkTool *w = window.get();
+    QLineEdit *first = widget<QLineEdit>(w, "modbusChannelNum_lineedit");
+    first->setText("5");
+    apply(record("KQ2383", "A01-0-0000", "", "03.00", "1.1"));
+    QCOMPARE(w->modbusChannelQuantityEdits.size(), w->channelMudbusNum);
+    QVERIFY(w->modbusChannelQuantityEdits.contains(first));
+    // The edit's own state: rows out of use also disable their frames.
+    for (QLineEdit *edit : w->modbusChannelQuantityEdits) {
+        QVERIFY(edit->testAttribute(Qt::WA_ForceDisabled));
+        QCOMPARE(edit->text(), QString("1"));
+    }
+    apply(record("KQ4683", "A01-0-0000", "", "04.05", "1.1"));
+    QCOMPARE(w->modbusChannelQuantityEdits.size(), 16);
+    for (QLineEdit *edit : w->modbusChannelQuantityEdits)
+        QVERIFY(!edit->testAttribute(Qt::WA_ForceDisabled));
+    QCOMPARE(first->text(), QString("5"));
+    first->setText("9");
+    apply(record("KQ4683", "A01-0-0000", "", "04.05", "1.1"));
+    QCOMPARE(first->text(), QString("9"));
+    QVERIFY(!first->testAttribute(Qt::WA_ForceDisabled));
 }
 
 QTEST_MAIN(tst_StatusReception)

@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -111,8 +112,9 @@ private slots:
     void init();
     void cleanup();
     void secondStageShape();
-    void itemDataAndValidators_data();
-    void itemDataAndValidators();
+    void itemData_data();
+    void itemData();
+    void validators();
     void dialogShownOnLaterStarts();
     void connectResults_data();
     void connectResults();
@@ -127,6 +129,8 @@ private slots:
     void newerStatusTextKeepsItsTime();
     void overlayFollowsWindow();
     void serialInfoButtonOpensDialog();
+    void resultsInChinese();
+    void defaultPasswordFromSettings();
 
 private:
     // The window as after a first Save (the real worker reports the empty port as not
@@ -199,16 +203,27 @@ void tst_ZelkToolConnection::secondStageShape()
         QVERIFY2(QMetaType::type(type) != QMetaType::UnknownType, type);
 }
 
-void tst_ZelkToolConnection::itemDataAndValidators_data()
+void tst_ZelkToolConnection::itemData_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QVariantList>("data");
     QTest::newRow("sms coding") << QByteArray("smsCodeType_cbx") << QVariantList{0, 4, 8};
     QTest::newRow("application mode") << QByteArray("applicationMode_cbx") << QVariantList{1, 0};
     QTest::newRow("content format") << QByteArray("contentFormat_cbx") << QVariantList{0, 1};
+    QTest::newRow("command time unit") << QByteArray("continueTime_cbx") << QVariantList{1000, 1, 60000};
+    QTest::newRow("action time unit") << QByteArray("lowLevelSec3_cbx") << QVariantList{1000, 1, 60000};
+    QTest::newRow("trigger") << QByteArray("if_cbx") << QVariantList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    QTest::newRow("action") << QByteArray("then3_cbx") << QVariantList{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("output level") << QByteArray("level2_cbx")
+                                  << QVariantList{"will be activate ", "will be de-activate ", "will change state",
+                                                  "will follow the input to change"};
+    QTest::newRow("rs485 stop bits") << QByteArray("rs485Stopbit_cbx") << QVariantList{"1", "2"};
+    QTest::newRow("rs232 parity") << QByteArray("rs232Parity_cbx") << QVariantList{"0", "1", "2"};
+    QTest::newRow("rs232 protocol") << QByteArray("rs232Protocol_cbx") << QVariantList{0, 1, 2, 3};
+    QTest::newRow("modbus trigger") << QByteArray("mudbusStatus_cbx") << QVariantList{0, 1, 2, 3, 4};
 }
 
-void tst_ZelkToolConnection::itemDataAndValidators()
+void tst_ZelkToolConnection::itemData()
 {
     QFETCH(QByteArray, name);
     QFETCH(QVariantList, data);
@@ -217,7 +232,11 @@ void tst_ZelkToolConnection::itemDataAndValidators()
     QCOMPARE(combo->count(), data.size());
     for (int i = 0; i < data.size(); ++i)
         QCOMPARE(combo->itemData(i, Qt::UserRole), data.at(i));
+}
 
+void tst_ZelkToolConnection::validators()
+{
+    zelkTool w;
     // What a validator lets through: digits, free text without the breaking characters,
     // APN names, passwords, phone numbers.
     struct Case { const char *edit; const char *text; bool accepted; };
@@ -716,6 +735,42 @@ void tst_ZelkToolConnection::serialInfoButtonOpensDialog()
     QVERIFY(widget(&w, "reconnect_frame")->isHidden());
     QVERIFY(w.serialPortSetting->isVisible());
     w.serialPortSetting->hide();
+}
+
+void tst_ZelkToolConnection::resultsInChinese()
+{
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    connectOnce(w);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->retConnect(CONNECT_STAGE_LOGIN, 1);
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("密码错误，请重新输入。"));
+    // The status line keeps the untranslated result texts.
+    QCOMPARE(widget<QLabel>(&w, "actionStatus")->text(), QStringLiteral("Fail"));
+    save(w, 0, QStringLiteral("123456"));
+    emit w.worker->commandError(-1, CMD_ERROR_DISCONNECTED, QString());
+    QCOMPARE(widget<QLabel>(&w, "serialStatus_label")->text(), QStringLiteral("设备已与电脑断开连接，请重新连接。"));
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+void tst_ZelkToolConnection::defaultPasswordFromSettings()
+{
+    QSettings(dir->configFile(), QSettings::IniFormat).setValue("Device/defaultPassword", "Zq93rk");
+    window = std::make_unique<zelkTool>();
+    zelkTool &w = *window;
+    w.serialPortSetting->hide();
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
+    QCOMPARE(widget<QLineEdit>(w.passwordVerify, "pwd_lineedit")->text(), QStringLiteral("Zq93rk"));
+    connectOnce(w);
+    // An NFC connection logs in with the setting; a finished NFC write hands it to the dialog.
+    save(w, 1);
+    QCOMPARE(w.loginPassword, QStringLiteral("Zq93rk"));
+    w.passwordVerify->setPassword(QStringLiteral("111111"));
+    emit w.worker->commandError(0, CMD_ERROR_NFC_RESULT, QString());
+    QCOMPARE(w.passwordVerify->password, QStringLiteral("Zq93rk"));
 }
 
 QTEST_MAIN(tst_ZelkToolConnection)

@@ -133,6 +133,9 @@ void tst_ZelkToolDevice::saveConnectsAndReads()
     for (const QString &frame : status)
         QVERIFY2(frame.startsWith("7e04"), qPrintable(frame));
     QCOMPARE(status.first(), QStringLiteral("7e040600717e"));
+    // The status record reaches the status page, which takes the overlay away.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
+    QCOMPARE(window->deviceInfo.productName, QStringLiteral("KQ2381"));
 }
 
 void tst_ZelkToolDevice::wrongPassword()
