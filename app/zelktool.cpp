@@ -265,6 +265,7 @@ void zelkTool::on_min_btn_2_clicked()
     formTexts->retranslate(this);
     deviceSettingUi->retranslate();
     languageApplied();
+    retranslateStatusActions();
 }
 
 void zelkTool::on_close_btn_clicked()

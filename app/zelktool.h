@@ -252,10 +252,12 @@ private:
     void applySensorLayout(const SensorLayout &layout);
     void showPowerAction(bool turnsOn);
     void showValve(int row, bool open, bool known);
+    void retranslateStatusActions();
     QWidget *formWidget(SensorLayout::Form form, const QString &name) const;
     bool isTkVariant = false;
     bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
     bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+    bool valveShown[2] = {false, false}; // the state label shows it (the device was powered)
 
     // Status page: actions
     bool askNfcPassword(QPushButton *asking);

@@ -51,11 +51,20 @@ void zelkTool::showPowerAction(bool turnsOn)
 void zelkTool::showValve(int row, bool open, bool known)
 {
     valveOpen[row] = open;
+    valveShown[row] = known;
     QLabel *label = row == 0 ? ui->value1Status_label : ui->value2Status_label;
     QPushButton *button = row == 0 ? ui->value1Status_btn : ui->value2Status_btn;
     label->setText(known ? (open ? tr("Open") : tr("Close")) : QString());
     // The button names what it will do.
     button->setText(open ? tr("Close") : tr("Open"));
+}
+
+// The form's translation pass puts the built texts back; these follow the device instead.
+void zelkTool::retranslateStatusActions()
+{
+    showPowerAction(powerButtonTurnsOn);
+    showValve(0, valveOpen[0], valveShown[0]);
+    showValve(1, valveOpen[1], valveShown[1]);
 }
 
 void zelkTool::renderControllerStatus(const GET_DEVICE_INFO &r)

@@ -95,6 +95,7 @@ private slots:
     void power();
     void valves_data();
     void valves();
+    void languageToggleKeepsActions();
     void valveSwitchOnDevice_data();
     void valveSwitchOnDevice();
     void mainRoad();
@@ -425,6 +426,27 @@ void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &pr
     // The login, the clock and the status read of the connection are through.
     QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
+}
+
+void tst_StatusActions::languageToggleKeepsActions()
+{
+    GET_DEVICE_INFO record;
+    record.productName = "VO741";
+    record.powerState = "1";
+    record.sensorValue19 = "1";
+    window->renderControllerStatus(record);
+    window->renderValveRows(record);
+    // The form's pass alone would put back "Power On", "Open" and an empty valve label.
+    widget<QPushButton>(window.get(), "min_btn_2")->click();
+    QCOMPARE(widget<QPushButton>(window.get(), "nfcStatusPower_btn")->text(), QString("Power Off"));
+    QCOMPARE(widget<QLabel>(window.get(), "value1Status_label")->text(), QString("Open"));
+    QCOMPARE(widget<QPushButton>(window.get(), "value1Status_btn")->text(), QString("Close"));
+    QCOMPARE(widget<QLabel>(window.get(), "value2Status_label")->text(), QString("Close"));
+    QCOMPARE(widget<QPushButton>(window.get(), "value2Status_btn")->text(), QString("Open"));
+    QSignalSpy spy(window.get(), &zelkTool::accessDevice);
+    click(window.get(), "nfcStatusPower_btn");
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toList().value(0).toMap().value("powerOn"), QVariant(false));
 }
 
 void tst_StatusActions::valveSwitchOnDevice_data()
