@@ -7,6 +7,7 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/ControllerStatusText.h"
+#include "status/DeviceLayout.h"
 #include "status/SensorStatusText.h"
 
 #include <QCoreApplication>
@@ -178,10 +179,11 @@ void zelkTool::applySensorLayout(const SensorLayout &layout)
             label->setText(trText(text.text));
     }
     if (layout.setsScreenModes) {
-        QComboBox *modes = deviceSettingUi->screenDisplayMode_cbx;
-        modes->clear();
+        // Rebuilt only when it differs, so a refresh does not disturb the choice.
+        QList<DeviceLayout::Item> modes;
         for (const SensorLayout::ComboItem &item : layout.screenModes)
-            modes->addItem(trText(item.text), item.data);
+            modes.append({trText(item.text), item.data});
+        pageLayout().setItems(deviceSettingUi->screenDisplayMode_cbx, modes);
     }
     if (layout.hasStatusText) {
         ui->sensorStatus_label->setText(layout.statusText);
@@ -211,8 +213,7 @@ void zelkTool::receiveNFCStatus(GET_DEVICE_INFO gdi)
         if (QWidget *w = formWidget(SensorLayout::MainForm, name))
             w->show();
     }
-    deviceSettingUi->loraDeviceType_cbx->clear();
-    deviceSettingUi->loraDeviceType_cbx->addItem(modelText);
+    pageLayout().setItems(deviceSettingUi->loraDeviceType_cbx, {{modelText, QVariant()}});
 
     ui->updateReset_frame->hide();
     for (QWidget *w : {ui->general_frame, ui->channel_frame, ui->setting_frame, ui->application_frame})

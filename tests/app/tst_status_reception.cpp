@@ -346,9 +346,6 @@ void tst_StatusReception::records()
     const QStringList once = state();
     int changes = 0;
     for (QComboBox *c : w->findChildren<QComboBox *>()) {
-        // The sensor renderer refills these two lists of the settings form on every record.
-        if (c->objectName() == "loraDeviceType_cbx" || c->objectName() == "screenDisplayMode_cbx")
-            continue;
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&changes] { ++changes; });
     }
     spy.clear();
