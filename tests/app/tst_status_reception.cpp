@@ -56,6 +56,8 @@ GET_DEVICE_INFO fixture(const QString &row)
         GET_DEVICE_INFO kq4683 = record("KQ4683", "A01-E000-0000-X", "", "04.05", "1.1");
         kq4683.statusByte = 19;
         m["KQ4683"] = kq4683;
+        kq4683.swver = "04.04";
+        m["KQ4683 sw 4.04"] = kq4683;
         m["KQ23Z9 hw 2.0"] = record("KQ23Z9", "868-E0-0000", "", "02.01", "2.0");
         m["KQ23Z9 hw 2.1"] = record("KQ23Z9", "868-E0-0000", "", "02.01", "2.1");
         m["ZV610 EU868"] = record("ZV610", "1234-EU868-ABCD", "0001", "02.05", "1.0");
@@ -269,6 +271,14 @@ void tst_StatusReception::records_data()
                             << QStringList{"Auto", "4G First", "4G Only", "3G First", "3G Only", "2G First", "2G Only"}
                             << QStringList{"TCP=2", "UDP=3", "MQTT=6", "OneNET=8"} << 3 << "A01-E000-X" << "KQ4683"
                             << "" << QStringList{"22:channelMudbusNum=16,closeWaitPage=false"};
+    // Below 4.05 no OneNET; the reference "4.3" is 04.03 in the device's own digits, so 16 rows.
+    QTest::newRow("KQ4683 sw 4.04") << QStringList{"status", "general", "channel", "setting", "upgrade"} << "0/1"
+                                    << "lora=0 kq23=0 du4=1 modbus=1 oem=0000 rows=16 tk=0"
+                                    << QList<int>{0, 1, 2, 3, 8, 11, 12} << QList<int>{0, 3, 4, 6}
+                                    << QStringList{"Auto", "4G First", "4G Only", "3G First", "3G Only", "2G First",
+                                                   "2G Only"}
+                                    << QStringList{"TCP=2", "UDP=3", "MQTT=6"} << 3 << "A01-E000-X" << "KQ4683" << ""
+                                    << QStringList{"22:channelMudbusNum=16,closeWaitPage=false"};
     QTest::newRow("KQ23Z9 hw 2.0") << z9Menu << "1/2" << "lora=1 kq23=1 du4=0 modbus=0 oem=0000 rows=8 tk=0"
                                    << range(0, 13, {2}) << QList<int>{0, 2, 4, 5, 6} << QStringList()
                                    << QStringList() << 2 << "868-E0" << "RU23-D9-868" << "" << QStringList();
