@@ -212,7 +212,18 @@ bool hasChinese(const QString &text)
 class TestMainFormMaintenanceChannelCommands : public QObject
 {
     Q_OBJECT
+private:
+    // Built once: the form for the checks that only read it, and the window
+    // whose language toggle loads the catalogue from translations/ beside it.
+    std::unique_ptr<Form> form;
+    std::unique_ptr<TempAppDir> appDir;
+    std::unique_ptr<zelkTool> window;
+    bool chinese = false;
+    void setChinese(bool on);
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void focusChain_data();
     void focusChain();
     void tabMoves_data();
@@ -235,6 +246,31 @@ private slots:
     void dialogsAreChinese();
 };
 
+void TestMainFormMaintenanceChannelCommands::initTestCase()
+{
+    form = std::make_unique<Form>();
+    appDir = std::make_unique<TempAppDir>();
+    QVERIFY(QDir(appDir->path()).mkpath("translations"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+                        appDir->path() + "/translations/zh_CN.qm"));
+    window = std::make_unique<zelkTool>();
+}
+
+void TestMainFormMaintenanceChannelCommands::cleanupTestCase()
+{
+    window.reset();
+    appDir.reset();
+    form.reset();
+}
+
+void TestMainFormMaintenanceChannelCommands::setChinese(bool on)
+{
+    if (chinese == on)
+        return;
+    window->findChild<QPushButton *>("min_btn_2")->click();   // hidden, but still the toggle
+    chinese = on;
+}
+
 void TestMainFormMaintenanceChannelCommands::focusChain_data()
 {
     QTest::addColumn<int>("section");
@@ -251,7 +287,7 @@ void TestMainFormMaintenanceChannelCommands::focusChain_data()
 void TestMainFormMaintenanceChannelCommands::focusChain()
 {
     QFETCH(int, section);
-    Form f;
+    Form &f = *form;
     const QList<ChainSection> sections = chainSections();
     QStringList chain;
     for (const ChainSection &s : sections)
@@ -361,8 +397,7 @@ void TestMainFormMaintenanceChannelCommands::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(QString, start);
-    Form f;
-    auto *edit = f.window.findChild<QLineEdit *>(name);
+    auto *edit = form->window.findChild<QLineEdit *>(name);
     QVERIFY(edit);
     QCOMPARE(edit->maxLength(), limit);
     QCOMPARE(edit->text(), start);
@@ -420,8 +455,7 @@ void TestMainFormMaintenanceChannelCommands::texts()
     QFETCH(QString, name);
     QFETCH(QString, property);
     QFETCH(QString, text);
-    Form f;
-    QObject *o = f.window.findChild<QObject *>(name);
+    QObject *o = form->window.findChild<QObject *>(name);
     QVERIFY(o);
     QCOMPARE(o->property(property.toLatin1()).toString(), text);
 }
@@ -664,19 +698,13 @@ void TestMainFormMaintenanceChannelCommands::languageToggle()
     QFETCH(QString, property);
     QFETCH(QString, english);
     QFETCH(QString, chinese);
-    // The window's toggle loads the catalogue from translations/ beside the program.
-    TempAppDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
-                        dir.path() + "/translations/zh_CN.qm"));
-    zelkTool window;
-    QObject *o = window.findChild<QObject *>(name);
+    QObject *o = window->findChild<QObject *>(name);
     QVERIFY(o);
-    auto *toggle = window.findChild<QPushButton *>("min_btn_2");
+    setChinese(false);
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
-    toggle->click();
+    setChinese(true);
     QCOMPARE(o->property(property.toLatin1()).toString(), chinese);
-    toggle->click();
+    setChinese(false);
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
 }
 
@@ -694,13 +722,8 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
     // of the page reads Chinese, except what stays as it stands: units,
     // numbers, names of standards and products, values code compares or sends.
     QFETCH(QString, page);
-    TempAppDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
-                        dir.path() + "/translations/zh_CN.qm"));
-    zelkTool window;
-    window.findChild<QPushButton *>("min_btn_2")->click();
-    QWidget *root = window.findChild<QWidget *>(page);
+    setChinese(true);
+    QWidget *root = window->findChild<QWidget *>(page);
     QVERIFY(root);
     static const QSet<QString> kept = {
         "s", "ms", "min", "byte", "MHz", "%", "Ma", ">=", "hh:mm", "TLS", "TLSv1.2", "QoS", "SAS", "USSD", "KQP",
@@ -750,7 +773,6 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
         }
     }
     QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " English texts: " + english.join(" | ")));
-    window.findChild<QPushButton *>("min_btn_2")->click();
 }
 
 void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
@@ -758,10 +780,10 @@ void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
     // Each dialog is translated under its class name: its captions and buttons
     // read Chinese, while product names, port values and the "NFC" that the
     // serial dialog looks for stay as they stand.
-    TempAppDir dir;
-    QTranslator chinese;
-    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
+    setChinese(false);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(qApp->installTranslator(&catalogue));
     std::unique_ptr<QDialog> dialogs[] = {
         std::make_unique<Message>(nullptr, QString::fromUtf8("标题"), QString::fromUtf8("内容"),
                                   MESSAGE_TYPE_CONFIRM, MESSAGE_BUTTONS_OK_CANCEL, true),
@@ -786,7 +808,7 @@ void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
                         english << c->objectName() + "=" + c->itemText(i);
         }
     }
-    qApp->removeTranslator(&chinese);
+    qApp->removeTranslator(&catalogue);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
 }
 
