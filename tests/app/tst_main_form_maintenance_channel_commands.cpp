@@ -27,6 +27,7 @@
 
 #include <memory>
 
+#include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "Message.h"
 #include "MyCombobox.h"
@@ -239,6 +240,7 @@ private slots:
     void channelRows();
     void maintenancePage();
     void slotsConnectedByName();
+    void passResetsWhatPageCodeWrites();
     void languageToggle_data();
     void languageToggle();
     void everyPageIsChinese_data();
@@ -652,6 +654,50 @@ void TestMainFormMaintenanceChannelCommands::slotsConnectedByName()
     ui.modbusChannelFetch3_btn->click();
     QCOMPARE(window.calls, QStringList({"reset", "reset", "checkForUpdate", "importConfig", "channelSave",
                                         "saveToFile", "if 3", "day Tuesday", "lockMudbus 1", "thenDel3", "cancel"}));
+}
+
+void TestMainFormMaintenanceChannelCommands::passResetsWhatPageCodeWrites()
+{
+    // A later pass puts the form's own texts back (so "Upgrade Now" cannot
+    // flash a stale image) and leaves values, fixed texts and device readings.
+    Form f;
+    FormTexts texts(&f.ui);
+    f.ui.checkForUpdate_btn->setText("Upgrade Now");
+    f.ui.checkUpdateTip_label->setText("New Version Available: 2.10");
+    f.ui.updateStatus_label->setText("Please choose image");
+    f.ui.updateStatusUboot_label->setText("Please choose bootloader");
+    f.ui.upTo8Channels_label_3->setText("Up to 16 channels");
+    f.ui.settingEditTitle_label->setText("Configuration for command NO.3");
+    f.ui.timeToLocalTip_label->setText("08:00 local time");
+    f.ui.highLevelSec3_lineedit->setStyleSheet("QLineEdit{background-color:#ffffff;}");
+    f.ui.aboveUint_label->setText("V");
+    f.ui.modelNameNow_label->setText("KQ2381");
+    f.ui.firmwareVerNow_label->setText("2.9.1");
+    f.ui.browse_lineedit->setText("/tmp/image.bin");
+    f.ui.executionInterval_lineedit->setText("500");
+    f.ui.delayTimeSec2_lineedit->setText("15");
+    f.ui.label_148->setText("s");
+    f.ui.modbusChannelType5_cbx->setCurrentIndex(7);
+
+    texts.retranslate(&f.window);
+
+    QCOMPARE(f.ui.checkForUpdate_btn->text(), QString("Up to date"));
+    QVERIFY(f.ui.checkUpdateTip_label->text().isEmpty());
+    QVERIFY(f.ui.updateStatus_label->text().isEmpty());
+    QVERIFY(f.ui.updateStatusUboot_label->text().isEmpty());
+    QCOMPARE(f.ui.upTo8Channels_label_3->text(), QString("Up to 8 channels"));
+    QCOMPARE(f.ui.settingEditTitle_label->text(), QString("Configuration for command NO."));
+    QVERIFY(f.ui.timeToLocalTip_label->text().isEmpty());
+    QCOMPARE(f.ui.highLevelSec3_lineedit->styleSheet(), QString("background-color:#edf2f6;border: 1px solid #e9e9e9;"));
+    QCOMPARE(f.ui.aboveUint_label->text(), QString("Ma"));
+    QCOMPARE(f.ui.modbusChannelType5_cbx->currentIndex(), 0);
+    // Not the pass's: readings, paths, typed values and the fixed unit texts.
+    QCOMPARE(f.ui.modelNameNow_label->text(), QString("KQ2381"));
+    QCOMPARE(f.ui.firmwareVerNow_label->text(), QString("2.9.1"));
+    QCOMPARE(f.ui.browse_lineedit->text(), QString("/tmp/image.bin"));
+    QCOMPARE(f.ui.executionInterval_lineedit->text(), QString("500"));
+    QCOMPARE(f.ui.delayTimeSec2_lineedit->text(), QString("15"));
+    QCOMPARE(f.ui.label_148->text(), QString("s"));
 }
 
 void TestMainFormMaintenanceChannelCommands::languageToggle_data()
