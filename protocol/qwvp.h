@@ -331,8 +331,10 @@ public:
     int nfc_get_device(uint8_t *buffer, uint16_t bufferSize);
     int nfc_set_device(uint8_t *buffer, uint16_t bufferSize, uint16_t total, const uint8_t *password,
                        uint16_t passwordLength, uint16_t crcOffset, uint16_t shortening);
-    int nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second);
-    int nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize);
+    // received (may be null): the bytes the reply put into buffer, 0 after a failure.
+    int nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second,
+                      uint16_t *received = nullptr);
+    int nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize, uint16_t *received = nullptr);
     // On success the power byte of the image in buffer (may be null) follows.
     int nfc_set_power_on(const uint8_t *password, uint16_t passwordLength, uint8_t *buffer, uint16_t bufferSize);
     int nfc_set_power_off(const uint8_t *password, uint16_t passwordLength, uint8_t *buffer, uint16_t bufferSize);

@@ -33,10 +33,13 @@ int writeInline(qwvp &link, uint8_t command, const uint8_t *password, uint16_t p
 }
 
 // A read command into the caller's buffer. A refusal is reported, not hidden: 3 for the
-// password, 1 for any other refusal; the buffer then stays as it was.
+// password, 1 for any other refusal; the buffer then stays as it was. received, when
+// given, is the number of bytes written to the buffer (0 unless the read succeeded).
 int readInto(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize,
-             std::initializer_list<uint8_t> arguments, bool *completed = nullptr)
+             std::initializer_list<uint8_t> arguments, bool *completed = nullptr, uint16_t *received = nullptr)
 {
+    if (received)
+        *received = 0;
     uint8_t request[NFC_BLOCK_SIZE];
     qwvp::nfcBuildRequest(request, NFC_KIND_READ, command, 0, nullptr, 0);
     int at = NFC_HEADER_ARGUMENTS;
@@ -51,23 +54,25 @@ int readInto(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize,
         return NFC_RESULT_BAD_PASSWORD;
     if (length == NFC_LENGTH_BAD_REPLY)
         return NFC_RESULT_FAILED;
+    if (received)
+        *received = length;
     return NFC_RESULT_OK;
 }
 
 } // namespace
 
-int qwvp::nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second)
+int qwvp::nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second, uint16_t *received)
 {
     bool completed = false;
-    const int result = readInto(*this, NFC_READ_FETCH, buffer, bufferSize, {first, second}, &completed);
+    const int result = readInto(*this, NFC_READ_FETCH, buffer, bufferSize, {first, second}, &completed, received);
     if (completed)
         qDebug() << "nfc_get_fetch" << first << second << result;
     return result;
 }
 
-int qwvp::nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize)
+int qwvp::nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize, uint16_t *received)
 {
-    return readInto(*this, NFC_READ_COUNTER, buffer, bufferSize, {counter});
+    return readInto(*this, NFC_READ_COUNTER, buffer, bufferSize, {counter}, nullptr, received);
 }
 
 int qwvp::nfc_get_device(uint8_t *buffer, uint16_t bufferSize)

@@ -237,7 +237,7 @@ public:
 private:
 
     // Request dispatcher: Z9 pages.
-    void requestZ9Action(const QVariantMap &map);
+    void requestZ9Action(const QVariantList &list);
     void requestReadZ9(const QVariantMap &map);
     void requestWriteZ9(const QVariantMap &map);
     // Z9 pages: the sections of the settings write.
@@ -248,6 +248,12 @@ private:
     // Restarts the device and logs in again when the serial type written differs from the
     // one last read or written.
     void restartOnSerialTypeChange(uint8_t serialType);
+    // Z9 pages: the forms of one page action. The list holds the request's maps (the
+    // channel rows for the Modbus values); each fills info. The NFC form returns false
+    // when the action ends without a reply.
+    void runZ9SerialAction(const QVariantList &list, int readType, GET_Z9_GENGERAL_INFO &info);
+    bool runZ9NfcAction(const QVariantList &list, int readType, GET_Z9_GENGERAL_INFO &info);
+    void readZ9ChannelValues(const QVariantList &rows, GET_Z9_GENGERAL_INFO &info);
 public:
     // Z9 pages: serial type last read or written (1 RS232, 0 RS485); the serial write
     // compares against it and sets serialTypeChanged.

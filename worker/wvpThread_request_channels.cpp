@@ -2,6 +2,7 @@
 
 #include "wvpThread.h"
 
+#include "ModbusValueText.h"
 #include "ZeroEndedText.h"
 #include "qwvp.h"
 #include "wvpbytes.h"
@@ -26,25 +27,6 @@ enum {
 int intOf(const QVariantMap &map, const QString &key)
 {
     return map.value(key).toInt();
-}
-
-// The text of one fetched value word, as the device's sign and type describe it.
-QString valueWordText(uint32_t word, int sign, int type)
-{
-    if (sign == 1 && (type == 5 || type == 7)) {
-        float number;
-        std::memcpy(&number, &word, sizeof number);
-        return QString::asprintf("%.2f", double(number));
-    }
-    QString text;
-    if (sign == 1 && (type == 4 || type == 6))
-        text = QString::asprintf("%d", int32_t(word));
-    else if (sign == 1)
-        text = QString::asprintf("%hd", int16_t(word & 0xffff));
-    else
-        return QString::asprintf("%u", word);
-    qDebug() << __LINE__ << "getInfo" << text;
-    return text;
 }
 
 } // namespace
@@ -174,7 +156,7 @@ void wvpThread::requestFetchModbusChannel(const QVariantMap &map)
             QString value;
             for (int v = 0; v < present; ++v) {
                 const uint32_t word = wvpGetU32(answer + FETCH_HEADER + 4 * v);
-                const double number = valueWordText(word, sign, type).toDouble() / divisor;
+                const double number = modbusValueText(word, sign, type).toDouble() / divisor;
                 value += QString::number(number, 'g', 6) + QLatin1Char(',');
             }
             value.chop(1);

@@ -1,5 +1,4 @@
 #include "wvpThread.h"
-#include "AccessType.h"
 #include "qwvp.h"
 #include "wvpio.h"
 
@@ -58,21 +57,43 @@ void readCounter(qwvp &link, uint8_t n, QString &count, QString &state)
     state = QString::number(counting);
 }
 
+bool isZ9Action(int readType)
+{
+    return (readType >= 0 && readType <= 7) || readType == 9 || readType == 10;
+}
+
 } // namespace
 
-void wvpThread::requestZ9Action(const QVariantMap &map)
+void wvpThread::requestZ9Action(const QVariantList &list)
 {
     emit waitingVisible(true);
+    const QVariantMap map = list.isEmpty() ? QVariantMap() : list.first().toMap();
     const int readType = map.value("readType").toInt();
-    // The NFC forms and the Modbus channel values are not carried out by this build.
-    if (isNfcLink || readType == Z9_READ_TYPE_MODBUS_VALUES) {
-        refuseUnsupportedRequest(ACCESS_Z9_ACTION);
-        return;
-    }
-    qwvp &link = *session;
     GET_Z9_GENGERAL_INFO info;
-    const int counterNum = map.value("counterNum").toInt();
-    const uint8_t counter = uint8_t(counterNum);
+    if (isZ9Action(readType)) {
+        if (isNfcLink) {
+            if (!runZ9NfcAction(list, readType, info))
+                return;
+        } else {
+            runZ9SerialAction(list, readType, info);
+        }
+    }
+    info.counterNum = map.value("counterNum").toInt();
+    info.replyMarker = Z9_ACTION_REPLY;
+    info.readType = readType;
+    emit getZ9GengeralStatus(info);
+}
+
+void wvpThread::runZ9SerialAction(const QVariantList &list, int readType, GET_Z9_GENGERAL_INFO &info)
+{
+    qwvp &link = *session;
+    const QVariantMap map = list.isEmpty() ? QVariantMap() : list.first().toMap();
+    const uint8_t counter = uint8_t(map.value("counterNum").toInt());
+    // A write the device did not take is reported; the reply still follows.
+    auto reportSet = [this](int result) {
+        if (result != WVP_RESULT_OK)
+            emit commandError(-1, CMD_ERROR_SET_ITEM, QString());
+    };
     switch (readType) {
     case 0:
     case 1: {
@@ -88,29 +109,28 @@ void wvpThread::requestZ9Action(const QVariantMap &map)
         (readType == 2 ? info.ai1Value : info.ai2Value) = QString::asprintf("%.2f", double(value));
         break;
     }
+    case Z9_READ_TYPE_MODBUS_VALUES:
+        readZ9ChannelValues(list, info);
+        break;
     case Z9_READ_TYPE_REFRESH:
         readCounter(link, counter, info.gpio2Counter, info.gpio2CounterStart);
         break;
     case 6:
-        link.wvp_set_counter(counter, uint32_t(map.value("start").toInt()));
+        reportSet(link.wvp_set_counter(counter, uint32_t(map.value("start").toInt())));
         break;
     case 7:
-        link.wvp_set_counter(counter, 0);
+        reportSet(link.wvp_set_counter(counter, 0));
         readCounter(link, counter, info.gpio2Counter, info.gpio2CounterStart);
         break;
     case 9:
-        link.wvp_set_output(1, byteOf(map, "gpio1Switch"), 0);
+        reportSet(link.wvp_set_output(1, byteOf(map, "gpio1Switch"), 0));
         break;
     case 10:
-        link.wvp_set_output(2, byteOf(map, "gpio2Switch"), 0);
+        reportSet(link.wvp_set_output(2, byteOf(map, "gpio2Switch"), 0));
         break;
     default:
         break;
     }
-    info.counterNum = counterNum;
-    info.replyMarker = Z9_ACTION_REPLY;
-    info.readType = readType;
-    emit getZ9GengeralStatus(info);
 }
 
 void wvpThread::requestReadZ9(const QVariantMap &map)

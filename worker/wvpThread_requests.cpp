@@ -33,7 +33,7 @@ void wvpThread::getInfo(int type, QVariantList commamdList)
     case ACCESS_WRITE_GENERAL: requestWriteGeneral(map); break;
     case ACCESS_READ_GENERAL: requestReadGeneral(map); break;
     case ACCESS_GPIO_COUNTER: requestGpioCounter(map); break;
-    case ACCESS_Z9_ACTION: requestZ9Action(map); break;
+    case ACCESS_Z9_ACTION: requestZ9Action(commamdList); break;
     case ACCESS_READ_Z9: requestReadZ9(map); break;
     case ACCESS_WRITE_Z9: requestWriteZ9(map); break;
     case ACCESS_WRITE_LORAWAN: requestWriteLorawan(map); break;
