@@ -764,8 +764,8 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese_data()
 
 void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
 {
-    // After the toggle every caption, title, tab, placeholder and list item
-    // of the page reads Chinese, except what stays as it stands: units,
+    // After the toggle every caption, title, tab, tool tip, placeholder and
+    // list item of the page reads Chinese, except what stays as it stands: units,
     // numbers, names of standards and products, values code compares or sends.
     QFETCH(QString, page);
     setChinese(true);
@@ -800,6 +800,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
     };
     const auto widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
+        check(w, "toolTip", w->toolTip());
         if (auto *l = qobject_cast<QLabel *>(w))
             check(l, "text", l->text());
         else if (auto *b = qobject_cast<QAbstractButton *>(w))
