@@ -69,6 +69,13 @@ int main(int argc, char *argv[])
         {"command_editor_page.png", ui.page, nullptr},
         {"maintenance_page.png", ui.upgrade_page, nullptr},
         {"maintenance_page_backup.png", ui.upgrade_page, nullptr},
+        {"general_page_z9_basic.png", ui.page_2, nullptr},
+        {"general_page_z9_serial.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels_bottom.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio_bottom.png", ui.page_2, nullptr},
+        {"general_page_z9_ai.png", ui.page_2, nullptr},
         {"status_page_list_zh_CN.png", ui.status_page, ui.widget_198},
         {"general_page_cellular_zh_CN.png", ui.page_2, nullptr},
         {"general_page_modbus_rs232_zh_CN.png", ui.page_2, nullptr},
@@ -81,6 +88,10 @@ int main(int argc, char *argv[])
         {"command_editor_page_zh_CN.png", ui.page, nullptr},
         {"maintenance_page_zh_CN.png", ui.upgrade_page, nullptr},
         {"maintenance_page_backup_zh_CN.png", ui.upgrade_page, nullptr},
+        {"general_page_z9_basic_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_serial_channels_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_gpio_zh_CN.png", ui.page_2, nullptr},
+        {"general_page_z9_ai_zh_CN.png", ui.page_2, nullptr},
     };
     // The catalogue that lrelease puts beside the program.
     QTranslator chinese;
@@ -108,6 +119,18 @@ int main(int argc, char *argv[])
                                   ui.mudbusChannel_scrollArea}) {
             const int end = area->verticalScrollBar()->maximum();
             area->verticalScrollBar()->setValue(file.contains("bottom") ? end : file.contains("scrolled") ? end / 2 : 0);
+        }
+        // The Z9 page's tab, and where its Serial and GPIO tabs are scrolled to.
+        if (file.contains("z9")) {
+            ui.general_stackedWidget->setCurrentWidget(ui.page_12);
+            ui.tabWidget_4->setCurrentIndex(file.contains("serial") ? 1 : file.contains("gpio") ? 2
+                                            : file.contains("_ai") ? 3 : 0);
+            QCoreApplication::processEvents();   // lay the tab out before measuring it
+            const int lastRow = ui.z9Channel20_frame->mapTo(ui.z9Serial_scrollAreaWidget, QPoint()).y();
+            QScrollBar *serial = ui.z9Serial_scrollArea->verticalScrollBar();
+            serial->setValue(file.contains("bottom") ? lastRow - 300 : file.contains("channels") ? ui.z9ChannelSet_gb->y() : 0);
+            QScrollBar *gpio = ui.z9GPIO_scrollArea->verticalScrollBar();
+            gpio->setValue(file.contains("bottom") ? gpio->maximum() : 0);
         }
         if (QByteArray(v.file).contains("zh_CN")) {
             if (!chinese.load(qm)) {
