@@ -2,20 +2,33 @@
 
 #include "ui_zelktool.h"
 
+#include "AccessType.h"
+#include "RecordTypes.h"
 #include "AppDirectory.h"
 #include "DeviceSettingForm.h"
+#include "EmptyDelegate.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "Formatters.h"
 #include "Message.h"
+#include "PageInputSetup.h"
+#include "PasswordVerify.h"
+#include "SerialPortSetting.h"
 #include "SettingsFile.h"
+#include "UpgradeWnd.h"
+#include "WaitingWnd.h"
 #include "wvpThread.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -32,6 +45,29 @@ void setLook(QPushButton *button, const char *style, const char *icon)
     button->setStyleSheet(QLatin1String(style));
     button->setIcon(QIcon(QLatin1String(icon)));
 }
+
+const char blackLabel[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";
+const char redLabel[] = "color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'";
+
+// Connects (or, with make false, disconnects) a string-based connection. Senders that the
+// form does not carry yet and slots that no page provides yet are passed over: each
+// connection is made as soon as both ends exist.
+bool link(QObject *sender, const char *signal, QObject *receiver, const char *slot, bool make)
+{
+    if (!sender || !receiver)
+        return false;
+    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
+    if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
+        static QSet<QByteArray> reported;
+        if (make && !reported.contains(method)) {
+            reported.insert(method);
+            qDebug() << "not wired yet:" << method;
+        }
+        return false;
+    }
+    return make ? bool(QObject::connect(sender, signal, receiver, slot))
+                : QObject::disconnect(sender, signal, receiver, slot);
+}
 }
 
 zelkTool::zelkTool(QWidget *parent)
@@ -40,8 +76,6 @@ zelkTool::zelkTool(QWidget *parent)
 {
     setupMainForm(ui, this);
     formTexts = new FormTexts(ui);
-    // The sensor settings form fills the first page of the Device Settings stack.
-    deviceSettingUi = new DeviceSettingForm(ui->deviceSetting_stackedWidgetPage);
     setFixedSize(1225, 740);
     setWindowFlags(Qt::FramelessWindowHint);
     // The product title is not translated: the language toggle leaves it alone.
@@ -59,14 +93,98 @@ zelkTool::zelkTool(QWidget *parent)
     ui->stackedWidget->setCurrentIndex(0);
 
     appDirPath = AppDirectory::path();
+    channelMudbusNum = 8;
+    networkTypeIndex = -1;
 
+    buildSecondStage();
+}
+
+void zelkTool::buildSecondStage()
+{
+    // The sensor settings form fills the first page of the Device Settings stack.
+    deviceSettingUi = new DeviceSettingForm(ui->deviceSetting_stackedWidgetPage);
+
+    serialPortSetting = new SerialPortSetting;
+    upgradeWnd = new UpgradeWnd;
+    waitingWnd = new WaitingWnd;
+    passwordVerify = new PasswordVerify;
     // The worker and its thread have no parent and live until the process ends; the thread is
     // started by the first connection and stopped by the destructor.
     workerThread = new QThread;
     worker = new wvpThread;
     worker->moveToThread(workerThread);
+    networkManager = new QNetworkAccessManager(this);
 
+    link(networkManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onProcessFinished(QNetworkReply*)), true);
+    link(serialPortSetting, SIGNAL(sendSerialInfo(SerialInfo)), this, SLOT(onSerialInfoSaveClicked(SerialInfo)), true);
+    link(waitingWnd, SIGNAL(mouseClickChanged(QPoint)), this, SLOT(onWaitingPosChanged(QPoint)), true);
+    for (const char *edit : {"ifContain_textedit", "thenContent1_textedit", "thenContent2_textedit", "thenContent3_textedit"})
+        link(findChild<QObject *>(QLatin1String(edit)), SIGNAL(textChanged()), this, SLOT(onTextEditTextChanged()), true);
+
+    ui->serialInfobtn->show();
+    for (const char *name : {"reconnect_frame", "loraApply_btn", "reboot_btn", "label_84", "azureMode_frame",
+                             "mudbusAzureMode_frame"}) {
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
+            w->hide();
+    }
+
+    emptyDelegate = new EmptyDelegate;
+    refreshTimer = new QTimer;
+    dtuExitTimer = new QTimer;
+    link(refreshTimer, SIGNAL(timeout()), this, SLOT(onRefreshStatusPage()), true);
+    link(dtuExitTimer, SIGNAL(timeout()), this, SLOT(onRs232DTUExitSlot()), true);
+    actionStatusTimer = new QTimer(this);
+    actionStatusTimer->setSingleShot(true);
+    actionStatusTimer->setInterval(3000);
+    connect(actionStatusTimer, &QTimer::timeout, this, &zelkTool::onActionStatusTimeout);
+
+    PageInputSetup::setCommandAndApplicationData(this, AppDirectory::configFile());
+
+    // The three other certificate rows reach the slots of the cellular AWS row.
+    const char *const certificateSlots[] = {
+        SLOT(on_awsCASelectFile_btn_clicked()),     SLOT(on_awsCAImportFile_btn_clicked()),
+        SLOT(on_awsCADelFile_btn_clicked()),        SLOT(on_awsCliCerSelectFile_btn_clicked()),
+        SLOT(on_awsCliCerImportFile_btn_clicked()), SLOT(on_awsCliCerDelFile_btn_clicked()),
+        SLOT(on_awsCliKeySelectFile_btn_clicked()), SLOT(on_awsCliKeyImportFile_btn_clicked()),
+        SLOT(on_awsCliKeyDelFile_btn_clicked())};
+    const char *const certificateButtons[] = {"CASelectFile_btn",     "CAImportFile_btn",     "CADelFile_btn",
+                                              "CliCerSelectFile_btn", "CliCerImportFile_btn", "CliCerDelFile_btn",
+                                              "CliKeySelectFile_btn", "CliKeyImportFile_btn", "CliKeyDelFile_btn"};
+    for (const char *row : {"mudbusAws", "mqttTls", "mudbusMqttTls"}) {
+        for (int i = 0; i < 9; ++i)
+            link(findChild<QObject *>(QLatin1String(row) + QLatin1String(certificateButtons[i])),
+                 SIGNAL(clicked(bool)), this, certificateSlots[i], true);
+    }
+    link(findChild<QObject *>(QStringLiteral("rs485Bridge_cb")), SIGNAL(clicked(bool)),
+         findChild<QObject *>(QStringLiteral("rs485BridgePort_frame")), SLOT(setVisible(bool)), true);
+
+    PageInputSetup::setModbusData(this);
     hideLanguageButton();
+    for (int i = 0; i < 8; ++i)
+        link(findChild<QObject *>(QStringLiteral("channel%1_cb").arg(i)), SIGNAL(clicked(bool)), this,
+             SLOT(onCheckChannelAllClicked()), true);
+    PageInputSetup::setTimeUnitData(this);
+    PageInputSetup::setValidators(this);
+    for (const char *name : {"pinNum_lineEdit", "oldPwd_lineEdit", "newPwd_lineEdit", "reNewPwd_lineEdit",
+                             "mudbusOldPwd_lineedit", "mudbusNewPwd_lineedit", "mudbusReNewPwd_lineedit"}) {
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    PageInputSetup::setPhoneValidators(this);
+
+    // The worker's signals carry these across threads by value.
+    qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<GET_DEVICE_INFO>("GET_DEVICE_INFO");
+    qRegisterMetaType<GET_GENGERAL_INFO>("GET_GENGERAL_INFO");
+    qRegisterMetaType<GET_APPLICATION_INFO>("GET_APPLICATION_INFO");
+    qRegisterMetaType<GET_LORA_GENGERAL_INFO>("GET_LORA_GENGERAL_INFO");
+    qRegisterMetaType<GET_LORA_STATUS_INFO>("GET_LORA_STATUS_INFO");
+    qRegisterMetaType<GET_MUDBUS_GENGERAL_INFO>("GET_MUDBUS_GENGERAL_INFO");
+    qRegisterMetaType<GET_CHANNEL_MUDBUS>("GET_CHANNEL_MUDBUS");
+    qRegisterMetaType<GET_Z9_GENGERAL_INFO>("GET_Z9_GENGERAL_INFO");
+    qRegisterMetaType<GET_DEVICE_SETTING_INFO>("GET_DEVICE_SETTING_INFO");
+    qRegisterMetaType<SerialInfo>("SerialInfo");
+
     loadSerialConfig();
 }
 
@@ -216,6 +334,9 @@ void zelkTool::loadSerialConfig()
     }
     serialPorts = config.ports;
     storedPortName = config.portName;
+    if (config.showDialog)
+        serialPortSetting->show();
+    serialPortSetting->setPortList(serialPorts, storedPortName);
 }
 
 QString zelkTool::swVerJudge(const QString &a, const QString &b)
@@ -226,4 +347,421 @@ QString zelkTool::swVerJudge(const QString &a, const QString &b)
 QString zelkTool::formatMsValue(const QString &value, int unit)
 {
     return Formatters::formatMsValue(value, unit);
+}
+
+// ---- Connection lifecycle ----
+
+// The connections of one device connection, in the order they are made.
+QVector<zelkTool::Link> zelkTool::connectionWiring()
+{
+    QObject *window = this;
+    return {
+        {window, SIGNAL(accessDevice(int,QVariantList)), worker, SLOT(getInfo(int,QVariantList))},
+        {worker, SIGNAL(getDevCommand(QVariantList)), window, SLOT(onRecvDeviceCommand(QVariantList))},
+        {worker, SIGNAL(getDevStatus(GET_DEVICE_INFO)), window, SLOT(onRecvDeviceStatus(GET_DEVICE_INFO))},
+        {worker, SIGNAL(getApplicationStatus(GET_APPLICATION_INFO)), window,
+         SLOT(onRecvApplicatonStatus(GET_APPLICATION_INFO))},
+        {worker, SIGNAL(getGengeralStatus(GET_GENGERAL_INFO)), window, SLOT(onRecvGengeralStatus(GET_GENGERAL_INFO))},
+        {worker, SIGNAL(getLoraGengeralStatus(GET_LORA_GENGERAL_INFO)), window,
+         SLOT(onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO))},
+        {worker, SIGNAL(getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), window,
+         SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO))},
+        {worker, SIGNAL(getMudbusChannelStatus(GET_CHANNEL_MUDBUS)), window,
+         SLOT(onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS))},
+        {worker, SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), window,
+         SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO))},
+        {worker, SIGNAL(getDeviceSettingStatus(GET_DEVICE_SETTING_INFO)), window,
+         SLOT(onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO))},
+        {worker, SIGNAL(commandError(int,int,QString)), window, SLOT(onCommandError(int,int,QString))},
+        {worker, SIGNAL(upgradeProgress(int)), window, SLOT(onUpgradePregressChanged(int))},
+        {worker, SIGNAL(retConnect(int,int)), window, SLOT(onRecvConnectRet(int,int))},
+        {worker, SIGNAL(waitingVisible(bool)), window, SLOT(onWaitingVisible(bool))},
+        {worker, SIGNAL(sendSmsTxt(QString)), window, SLOT(onGetSmsTxt(QString))},
+        {workerThread, SIGNAL(finished()), worker, SLOT(deleteLater())},
+        {window, SIGNAL(deviceType(SerialInfo)), worker, SLOT(connectToDevice(SerialInfo))},
+        {workerThread, SIGNAL(started()), worker, SLOT(threadStart())},
+    };
+}
+
+void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
+{
+    if (workerThread->isRunning())
+        closeSerialPort();
+    linkType = s.type;
+    isNfcLink = linkType == 1;
+    for (QWidget *frame : {ui->nfcStatus_frame, ui->nfcLora_frame, ui->nfcLora_frame_2, ui->nfcLora_frame_3})
+        frame->setVisible(isNfcLink);
+    qDebug() << "onSerialInfoSaveClicked" << QThread::currentThreadId();
+    onWaitingVisible(true);
+    ui->rs232ServerStatus1_label->clear();
+    ui->rs232ServerStatus2_label->clear();
+    ui->upgrade_btn->setEnabled(true);
+    loginPassword = s.password;
+    for (const Link &l : connectionWiring())
+        link(l.sender, l.signal, l.receiver, l.slot, true);
+    if (!workerThread->isRunning())
+        workerThread->start(QThread::InheritPriority);
+    emit deviceType(s);
+}
+
+void zelkTool::closeSerialPort()
+{
+    if (workerThread->isRunning()) {
+        for (const Link &l : connectionWiring())
+            link(l.sender, l.signal, l.receiver, l.slot, false);
+    }
+    ui->stackedWidget->setCurrentIndex(0);
+    for (QWidget *entry : {ui->application_frame, ui->status_frame, ui->general_frame, ui->setting_frame,
+                           ui->upgrade_frame, ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
+        entry->hide();
+    // Whatever ran over the ended connection is over: nothing may keep the window blocked.
+    waitingWnd->hide();
+    upgradeWnd->close();
+}
+
+// The end of a failed stage: the overlay goes, the periodic reads stop, the status line says so.
+void zelkTool::connectionFailed(bool resetPending)
+{
+    if (resetPending)
+        closeWaitPending = false;
+    onWaitingVisible(false);
+    refreshTimer->stop();
+    dtuExitTimer->stop();
+    showActionStatus(QStringLiteral("Fail"));
+}
+
+// A stage failure on the serial page is shown as its label, elsewhere in a message dialog.
+void zelkTool::showConnectResult(const QString &text)
+{
+    if (ui->stackedWidget->currentIndex() == 0) {
+        ui->serialStatus_label->setText(text);
+        ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
+        return;
+    }
+    Message *message = new Message(this, tr("Attention"), text, MESSAGE_TYPE_RESULT, MESSAGE_BUTTONS_OK, false);
+    message->exec();
+}
+
+void zelkTool::onRecvConnectRet(int ret, int ok)
+{
+    qDebug() << "onRecvConnectRet" << ret << ok;
+    const QVariantList none;
+    switch (ret) {
+    case CONNECT_STAGE_PORT_OPEN:
+        if (ok == 0) {
+            if (linkType != 1)
+                showActionStatus(QStringLiteral("Success"));
+        } else {
+            ui->serialStatus_label->setText(tr("This serial port failed to open!"));
+            ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
+            connectionFailed(false);
+        }
+        break;
+    case CONNECT_STAGE_LOGIN:
+        if (ok == 0) {
+            if (linkType == 1) {
+                emit accessDevice(ACCESS_READ_STATUS, none);
+            } else {
+                ui->serialStatus_label->setText(tr(" Serial port is connected."));
+                ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
+                closeWaitPending = true;
+                emit accessDevice(ACCESS_SYNC_TIME, none);
+                emit accessDevice(ACCESS_READ_STATUS, none);
+            }
+        } else {
+            qDebug() << "onRecvConnectRet" << "login failed";
+            closeSerialPort();
+            if (linkType == 1)
+                ui->serialStatus_label->setText(tr("Please Approach an Corvanet Sensor With NFC Tag"));
+            else if (ok == 1)
+                ui->serialStatus_label->setText(tr("The password is wrong. Please enter it again."));
+            else
+                ui->serialStatus_label->setText(tr("Device failed to connected.Please ensure that the device is on."));
+            ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
+            connectionFailed(false);
+        }
+        break;
+    case CONNECT_STAGE_NFC_READER:
+        if (ok != 0) {
+            // The overlay goes first, so that it cannot cover the message.
+            connectionFailed(false);
+            showConnectResult(tr("Unable to activate NFC card reader"));
+        }
+        break;
+    case CONNECT_STAGE_NFC_TAG:
+        if (ok == 0) {
+            ui->templateModelHint_label->clear();
+        } else {
+            connectionFailed(false);
+            showConnectResult(tr("Please put the NFC antenna close to the NFC reader."));
+        }
+        break;
+    case CONNECT_STAGE_NFC_IMAGE:
+        if (ok == 0) {
+            showActionStatus(QStringLiteral("Success"));
+            ui->serialStatus_label->setText(tr(" NFC is connected."));
+            ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
+            closeWaitPending = true;
+        } else {
+            connectionFailed(true);
+            if (ui->stackedWidget->currentIndex() == 0)
+                showConnectResult(tr(" Failed to acquire device information, please try again."));
+            else
+                showConnectResult(tr("Failed to acquire device information, please try again."));
+        }
+        break;
+    case CONNECT_STAGE_NFC_POWER:
+        if (ok == 0) {
+            closeWaitPending = true;
+            connectPowerStep();
+        } else {
+            connectionFailed(true);
+        }
+        break;
+    default:
+        if (ok != 0)
+            connectionFailed(false);
+        break;
+    }
+    ui->serialInfobtn->setEnabled(true);
+}
+
+// After a power switch through the tag: read the state again, or show the device as on.
+void zelkTool::connectPowerStep()
+{
+    const QVariantList none;
+    const bool z9OrY6 = deviceInfo.productName.contains(QLatin1String("Z9"))
+                        || deviceInfo.productName.contains(QLatin1String("Y6"));
+    if (deviceInfo.powerState.toInt() == 1) {
+        emit accessDevice(ACCESS_READ_STATUS, none);
+    } else {
+        if (z9OrY6)
+            refreshTimer->start(15000);
+        ui->nfcStatusPower_btn->setText(tr("Power Off"));
+        ui->nfcDevStatus_label->setText(tr("On"));
+        ui->nfcDevStatus_label->setStyleSheet(
+            QStringLiteral("font-size:13px;font-family:\"Arial\";color: rgb(0, 255, 0);"));
+        onWaitingVisible(false);
+    }
+    if (z9OrY6)
+        emit accessDevice(ACCESS_READ_STATUS, none);
+}
+
+void zelkTool::onWaitingVisible(bool visible)
+{
+    if (!visible) {
+        waitingWnd->hide();
+        return;
+    }
+    show();
+    waitingWnd->show();
+    if (windowPos != QPoint(0, 0))
+        waitingWnd->move(windowPos);
+}
+
+void zelkTool::showActionStatus(const QString &text)
+{
+    ui->actionStatus->setText(text);
+    if (text == QLatin1String("Success"))
+        ui->actionStatus->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);font-size:12px;font-family:'Arial'"));
+    else
+        ui->actionStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);font-size:12px;font-family:'Arial'"));
+    // One timer for the line: a newer text gets its full time and is not cleared by the
+    // timer of an older one.
+    actionStatusTimer->start();
+}
+
+void zelkTool::setActionStatusMs(int ms)
+{
+    actionStatusTimer->setInterval(ms);
+}
+
+void zelkTool::onActionStatusTimeout()
+{
+    ui->actionStatus->setText(QString());
+}
+
+void zelkTool::on_reconnectSerial_btn_clicked()
+{
+    ui->serialInfobtn->show();
+    ui->reconnect_frame->hide();
+    loadSerialConfig();
+}
+
+void zelkTool::on_serialInfobtn_clicked()
+{
+    loadSerialConfig();
+    serialPortSetting->setWindowTitle(tr("SerialPort Information"));
+    serialPortSetting->show();
+}
+
+void zelkTool::on_relogin_btn_clicked()
+{
+    on_serialInfobtn_clicked();
+}
+
+void zelkTool::onDealReadData(QByteArray)
+{
+}
+
+// ---- Command errors and the NFC password retry ----
+
+void zelkTool::showNotice(const QString &text)
+{
+    Message *message = new Message(this, tr("Attention"), text, MESSAGE_TYPE_NOTICE, MESSAGE_BUTTONS_OK, false);
+    message->exec();
+}
+
+// The device is gone: back to the serial page with the reconnect panel.
+void zelkTool::showLostLink()
+{
+    closeSerialPort();
+    ui->serialInfobtn->hide();
+    ui->reconnect_frame->show();
+    ui->serialStatus_label->setText(tr("The device is disconnected from the computer. Please reconnect."));
+    ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
+}
+
+void zelkTool::onCommandError(int ret, int type, QString desc)
+{
+    waitingWnd->hide();
+    if (ret > 0)
+        showActionStatus(tr("Failed"));
+    switch (type) {
+    case CMD_ERROR_SET_COMMAND:
+        showNotice(tr("ID %1 fail to set command.").arg(desc));
+        break;
+    case CMD_ERROR_READ_COMMANDS:
+        showNotice(tr("Read command failed."));
+        showLostLink();
+        break;
+    case CMD_ERROR_DEVICE_CONNECT:
+        showNotice(tr("Device failed to connected."));
+        showLostLink();
+        for (QWidget *entry : {ui->application_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
+                               ui->general_frame, ui->channel_frame})
+            entry->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);border:0px;"));
+        break;
+    case CMD_ERROR_DISCONNECTED:
+        showLostLink();   // which also closes an open upgrade window
+        break;
+    case CMD_ERROR_SET_ITEM:
+        showNotice(tr("Set %1 failed.").arg(desc));
+        break;
+    case CMD_ERROR_PASSWORD:
+        showNotice(tr("Password Error"));
+        break;
+    case CMD_ERROR_READ_ITEM:
+        showNotice(tr("Read %1 failed.").arg(desc));
+        break;
+    case CMD_ERROR_SET_APPLICATION:
+        showNotice(tr("Set Application failed."));
+        break;
+    case CMD_ERROR_READ_APPLICATION:
+    case CMD_ERROR_READ_FAILED:
+        showNotice(tr("Failed to read."));
+        break;
+    case CMD_ERROR_SET_CHANNEL:
+    case CMD_ERROR_READ_CHANNEL:
+    case CMD_ERROR_CERTIFICATE:
+        showNotice(tr("%1 failed.").arg(desc));
+        break;
+    case CMD_ERROR_READ_STATUS:
+        refreshTimer->stop();
+        showLostLink();
+        break;
+    case CMD_ERROR_NFC_RESULT:
+        if (ret == 0) {
+            passwordVerify->setPassword(loginPassword);
+        } else if (ret == 1) {
+            showNotice(tr("Failed to write."));
+        } else if (ret == 3) {
+            upgradeWnd->close();
+            nfcReinputPwd();
+        } else if (ret == 9) {
+            showNotice(tr("%1").arg(desc));
+        }
+        break;
+    case CMD_ERROR_TIME_SYNC:
+        if (ret == 0) {
+            ui->nfcDeviceTime_label->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        } else if (ret == 3) {
+            upgradeWnd->close();
+            nfcReinputPwd();
+        } else {
+            showNotice(tr("Time sync failed. Please put the NFC antenna close to the NFC reader."));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void zelkTool::nfcReinputPwd()
+{
+    const QString target = passwordVerify->targetName;
+    qDebug() << "nfcReinputPwd" << target;
+    // The buttons whose action asked for the NFC password, and the slot that runs it again
+    // (it asks for the password itself and repeats its request).
+    static const char *const retries[][2] = {
+        {"nfcStatusPower_btn", "on_nfcStatusPower_btn_clicked"},
+        {"loraApply_btn", "on_loraApply_btn_clicked"},
+        {"nfcGeneralWrite_btn", "on_nfcGeneralWrite_btn_clicked"},
+        {"upgradeFirmware_btn", "on_upgradeFirmware_btn_clicked"},
+        {"reset_btn", nullptr},
+        {"nfcDeviceTimeSync_btn", "on_nfcDeviceTimeSync_btn_clicked"},
+        {"nfcWriteDevSetting_btn", "on_nfcWriteDevSetting_btn_clicked"},
+        {"importConfig_btn", "on_importConfig_btn_clicked"},
+        {"z9ChannelFetchAll_btn", "on_z9ChannelFetchAll_btn_clicked"},
+        {"z9GPIOFetch2_btn", "on_z9GPIOFetch2_btn_clicked"},
+        {"z9GPIOFetch1_btn", "on_z9GPIOFetch1_btn_clicked"},
+        {"z9GPIOCounterStart2_btn", "on_z9GPIOCounterStart2_btn_clicked"},
+        {"z9GPIOCounterStart1_btn", "on_z9GPIOCounterStart1_btn_clicked"},
+        {"z9AIFetch2_btn", "on_z9AIFetch2_btn_clicked"},
+        {"z9AIFetch1_btn", "on_z9AIFetch1_btn_clicked"},
+        {"z9GPIOSwitch1_btn", "on_z9GPIOSwitch1_btn_clicked"},
+        {"z9GPIOSwitch2_btn", "on_z9GPIOSwitch2_btn_clicked"},
+    };
+    const char *retrySlot = nullptr;
+    bool isReset = false;
+    for (const auto &retry : retries) {
+        if (target == QLatin1String(retry[0])) {
+            retrySlot = retry[1];
+            isReset = !retrySlot;
+            break;
+        }
+    }
+    QPushButton *channelFetch = nullptr;
+    if (!retrySlot && !isReset) {
+        for (QPushButton *button : qAsConst(z9ChannelFetchButtons)) {
+            if (button->objectName() == target) {
+                channelFetch = button;
+                break;
+            }
+        }
+    }
+    if (retrySlot && metaObject()->indexOfSlot(QByteArray(retrySlot) + "()") < 0)
+        retrySlot = nullptr;
+    if (!retrySlot && !isReset && !channelFetch) {
+        // Nothing would take the new password: no dialog that swallows what is typed.
+        qDebug() << "nfcReinputPwd" << "no action asked for the password";
+        passwordVerify->hide();
+        return;
+    }
+
+    passwordVerify->shake();
+    passwordVerify->show();
+    if (retrySlot) {
+        QMetaObject::invokeMethod(this, retrySlot, Qt::DirectConnection);
+    } else if (isReset) {
+        passwordVerify->setTargetName(ui->reset_btn->objectName());
+        if (passwordVerify->exec() == 1) {
+            onWaitingVisible(true);
+            QVariantMap values;
+            values.insert(QStringLiteral("password"), passwordVerify->password);
+            emit accessDevice(ACCESS_FACTORY_RESET, QVariantList{values});
+        }
+    } else {
+        channelFetch->click();
+    }
 }

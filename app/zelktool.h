@@ -1,19 +1,33 @@
 #ifndef ZELKTOOL_H
 #define ZELKTOOL_H
 
+#include "GET_DEVICE_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
+#include "status/SensorLayout.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
 
+class DeviceLayout;
 class DeviceSettingForm;
+class EmptyDelegate;
 class FormTexts;
+class PasswordVerify;
+class QNetworkAccessManager;
+class QPushButton;
 class QThread;
+class QTimer;
+class SerialPortSetting;
+struct StatusDecision;
 class Ui_zelkTool;
+class UpgradeWnd;
+class WaitingWnd;
 class wvpThread;
 
 // The program's one window: a frameless, fixed-size main window over the main form. It owns
@@ -30,6 +44,13 @@ public:
     void loadSerialConfig();
     QString swVerJudge(const QString &a, const QString &b);
     QString formatMsValue(const QString &value, int unit);
+
+    // Connection lifecycle: the short result in the status line, cleared after a while
+    void showActionStatus(const QString &text);
+    // Test seam: how long a status-line result stays (default 3000 ms).
+    void setActionStatusMs(int ms);
+    // Status reception: a new connection starts from the form as built
+    void resetDeviceLayout();
 
 signals:
     // Requests to the worker
@@ -58,19 +79,98 @@ private slots:
     void onWaitingPosChanged(QPoint pos);
     void demoCloseWnd();
 
+    // Connection lifecycle
+    void onSerialInfoSaveClicked(SerialInfo s);
+    void closeSerialPort();
+    void onRecvConnectRet(int ret, int ok);
+    void onWaitingVisible(bool visible);
+    void onActionStatusTimeout();
+    void on_reconnectSerial_btn_clicked();
+    void on_serialInfobtn_clicked();
+    void on_relogin_btn_clicked();
+    void onDealReadData(QByteArray data);
+
+    // Command errors and the NFC password retry
+    void onCommandError(int ret, int type, QString desc);
+
+    // Status reception and model detection
+    void onRecvDeviceStatus(GET_DEVICE_INFO info);
+
 private:
     friend class tst_ZelkTool;
+    friend class tst_ZelkToolConnection;
+    friend class tst_ZelkToolDevice;
+    friend class tst_StatusReception;
+    friend class tst_StatusRender;
+    friend class tst_StatusActions;
+
+    // Construction: the dialogs, the worker, timers and the page widgets' data
+    void buildSecondStage();
 
     // Window chrome
     void hideLanguageButton();
+
+    // Connection lifecycle
+    struct Link
+    {
+        QObject *sender;
+        const char *signal;
+        QObject *receiver;
+        const char *slot;
+    };
+    QVector<Link> connectionWiring();
+    void connectionFailed(bool resetPending);
+    void showConnectResult(const QString &text);
+    void connectPowerStep();
+
+    // Command errors and the NFC password retry
+    void showNotice(const QString &text);
+    void showLostLink();
+    void nfcReinputPwd();
+
+    // Status reception and model detection
+    void applyDeviceCapabilities(const QString &capabilities);
+    void applyPartNumberWidgets(const GET_DEVICE_INFO &record, const StatusDecision &decision);
+    void fillNetworkTypeLists();
+    void sendChainedReads(const StatusDecision &decision);
+    void closePendingWait();
+    void noteSensorRendering();
+
+    // Per-family page configuration
+    void setupControllerBase();
+    void setupCloudFrameReset();
+    void setupKq23Series();
+    void setupDu4Series(const GET_DEVICE_INFO &record);
+    void setupLoraWanController(const GET_DEVICE_INFO &record);
+    void setupReducedCellular();
+    void setupCommonController();
+    void setupEnding82(const GET_DEVICE_INFO &record);
+    void setupEnding81(const GET_DEVICE_INFO &record);
+    void setupEnding83(const GET_DEVICE_INFO &record);
+    void setupY6(GET_DEVICE_INFO &record);
+    void setupZ9(GET_DEVICE_INFO &record);
+    void setupKq74x(const GET_DEVICE_INFO &record);
+    void setupKq73xUi(GET_DEVICE_INFO record);
+    void fillDataRateLists();
+    void removeConditionItems(const QList<int> &codes);
+    void removeActionItems(int code);
+    void removeLoraTabIfText(int index, const char *source);
 
     // Construction and teardown
     bool dragging = false;
     Ui_zelkTool *ui = nullptr;
     FormTexts *formTexts = nullptr;   // the form's translation pass, run again by the language toggle
     DeviceSettingForm *deviceSettingUi = nullptr;  // the sensor settings form in the Device Settings page
+    SerialPortSetting *serialPortSetting = nullptr;
+    UpgradeWnd *upgradeWnd = nullptr;
+    WaitingWnd *waitingWnd = nullptr;
     QThread *workerThread = nullptr;
     wvpThread *worker = nullptr;
+    EmptyDelegate *emptyDelegate = nullptr;
+    QTimer *refreshTimer = nullptr;
+    QTimer *dtuExitTimer = nullptr;
+    QNetworkAccessManager *networkManager = nullptr;
+    PasswordVerify *passwordVerify = nullptr;
     QString appDirPath;
 
     // Settings file and shared formatters
@@ -91,15 +191,59 @@ private:
     // Connection lifecycle
     bool closeWaitPending = false;
     bool isNfcLink = false;
+    int linkType = 0;           // SerialInfo type of the current connection
+    QString loginPassword;      // the password of the current connection
+    QTimer *actionStatusTimer = nullptr;
 
     // Status page
+    GET_DEVICE_INFO deviceInfo;   // the last status record
+    QString oemVersion;
+    bool isV38vhEdition = false;
     bool hasLoraWan = false;
     bool isDu4Series = false;
     bool isKq23Series = false;
     int channelMudbusNum = 8;
 
+    // Status reception and model detection: what the last record made of the device
+    bool hasUssd = false;
+    bool hasSms = false;
+    bool hasData = false;
+    bool hasAws = false;
+    bool hasCloudUssd = false;
+    bool hasCloud = false;
+    bool hasAzure = false;
+    bool modelVariantFlag = false;
+    bool modbusFamilyFlag1 = false;
+    bool modbusFamilyFlag2 = false;
+    int actionProfile = 0;
+    int statusAppMode = 0;
+    int readIndex = -1;
+    DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
+    QString layoutDeviceKey;                // the device the current layout was made for
+
+    // Status page: controller and sensor status rendering
+    void renderControllerStatus(const GET_DEVICE_INFO &record);
+    void renderAnalogInputs(const GET_DEVICE_INFO &record);
+    void renderValveRows(const GET_DEVICE_INFO &record);
+    void renderZ9Counter(const GET_DEVICE_INFO &record);
+    void receiveNFCStatus(GET_DEVICE_INFO gdi);
+    void applySensorLayout(const SensorLayout &layout);
+    void showPowerAction(bool turnsOn);
+    void showValve(int row, bool open, bool known);
+    QWidget *formWidget(SensorLayout::Form form, const QString &name) const;
+    bool isTkVariant = false;
+    bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
+    bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
+
+    // Device-setting page
+    QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius
+    QVariantMap pressureValues;      // "value": the pressure reading in kPa
+
     // General page
     int networkTypeIndex = -1;
+
+    // Z9 pages
+    QList<QPushButton *> z9ChannelFetchButtons;
 
     // LoRaWAN page
     bool basicModify = false;

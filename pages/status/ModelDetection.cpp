@@ -21,15 +21,32 @@ bool ModelState::operator==(const ModelState &o) const
 
 QString normaliseRegion(const QString &pn)
 {
-    static const char *const pairs[][2] = {
-        {"EU868", "868"}, {"US915", "915"}, {"AU915", "915"}, {"CN470", "470"}, {"AS923", "915"},
-        {"KR920", "915"}, {"EU433", "433"}, {"IN865", "868"}, {"RU864", "868"},
-        {"864", "868"}, {"865", "868"}, {"923", "915"}, {"920", "915"},
-    };
+    static const char *const regions[] = {"EU868", "US915", "AU915", "CN470", "AS923",
+                                          "KR920", "EU433", "IN865", "RU864"};
     QString out = pn;
-    for (const auto &p : pairs)
-        out.replace(QLatin1String(p[0]), QLatin1String(p[1]));
+    for (const char *region : regions)
+        out.replace(QLatin1String(region), QLatin1String(region + 2));
     return out;
+}
+
+int hardwareHundredths(const QString &hwver)
+{
+    const QStringList parts = hwver.split(QLatin1Char('.'));
+    if (parts.size() > 2 || parts.first().isEmpty())
+        return -1;
+    bool okMajor = false;
+    const int major = parts.first().toInt(&okMajor);
+    if (!okMajor || major < 0 || major > 99)
+        return -1;
+    if (parts.size() == 1)
+        return major * 100;
+    // The minor digits are hundredths with a trailing zero left out: "2.1" is 2.10.
+    const QString minor = parts.at(1);
+    bool okMinor = false;
+    const int value = minor.toInt(&okMinor);
+    if (!okMinor || value < 0 || minor.size() > 2 || minor.isEmpty())
+        return -1;
+    return major * 100 + (minor.size() == 1 ? value * 10 : value);
 }
 
 namespace {
@@ -182,7 +199,7 @@ void applyModelGroups(const GET_DEVICE_INFO &record, ModelState &state, StatusDe
     } else if (name.contains(QLatin1String("Y6"))) {
         d.named = N::Y6;
     } else if (name.contains(QLatin1String("Z9"))) {
-        d.named = record.hwver.toDouble() >= 2.1 ? N::Kq73x : N::Z9;
+        d.named = hardwareHundredths(record.hwver) >= 210 ? N::Kq73x : N::Z9;
         if (d.named == N::Z9)
             state.channelMudbusNum = state.oemVersion == QLatin1String("0002") ? 20 : 8;
     } else if (containsAny(name, {"RI731", "ZA732"})) {
@@ -209,10 +226,10 @@ void chainReads(const GET_DEVICE_INFO &record, const ModelState &state, StatusDe
     }
     if (state.caps.hasLoraWan && shownPage == STATUS_PAGE_LORAWAN)
         d.reads.append({ACCESS_READ_LORAWAN, QVariantList(), true});
-    bool hwOk = false;
-    const int hw = record.hwver.toInt(&hwOk);
+    // Hardware newer than 1.36 holds the Z9 settings block.
     if (shownPage == STATUS_PAGE_GENERAL
-        && (containsAny(name, {"RI731", "ZA732"}) || (name.contains(QLatin1String("Z9")) && hwOk && hw > 136))) {
+        && (containsAny(name, {"RI731", "ZA732"})
+            || (name.contains(QLatin1String("Z9")) && hardwareHundredths(record.hwver) > 136))) {
         const QVariantMap values{{QStringLiteral("readIndex"), -1},
                                  {QStringLiteral("channelMudbusNum"), state.channelMudbusNum}};
         d.reads.append({ACCESS_READ_Z9, QVariantList{values}, true});

@@ -76,7 +76,12 @@ constexpr int STATUS_PAGE_LORAWAN = 3;
 // shownPage is the main stackedWidget's current index.
 StatusDecision detectModel(const GET_DEVICE_INFO &record, ModelState &state, int shownPage);
 
-// "EU868" -> "868" and the like, every occurrence, in the fixed order.
+// A region name shown by its band: "EU868" -> "868", "AS923" -> "923", every occurrence.
+// Bare band numbers and the rest of the part number are left as they are.
 QString normaliseRegion(const QString &pn);
+
+// The worker's hardware version text "N.N" ("2.1", "1.36", "12.34") in hundredths
+// (210, 136, 1234); -1 when the text is not such a version.
+int hardwareHundredths(const QString &hwver);
 
 #endif // MODELDETECTION_H

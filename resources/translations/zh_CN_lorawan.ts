@@ -4,6 +4,10 @@
 <context>
     <name>zelkTool</name>
     <message>
+        <source>LoRaWAN &gt;</source>
+        <translation>LoRaWAN 设置 &gt;</translation>
+    </message>
+    <message>
         <source>Comfirmed Mode</source>
         <translation>确认模式</translation>
     </message>

@@ -52,6 +52,10 @@ private slots:
     void modelRules_data();
     void modelRules();
     void sensorPartNumber();
+    void regionNames_data();
+    void regionNames();
+    void hardwareVersion_data();
+    void hardwareVersion();
     void channelCount_data();
     void channelCount();
     void chainedReads_data();
@@ -256,6 +260,8 @@ void tst_StatusModel::modelRules_data()
     QTest::newRow("23Z9 hw 2.0") << "KQ23Z9" << "A-0" << "2.0" << P::Controller << B::None << N::Z9 << "1010000" << 0;
     QTest::newRow("23Z9 hw 2.1") << "KQ23Z9" << "A-0" << "2.1" << P::Controller << B::None << N::Kq73x << "1010000"
                                  << 0;
+    QTest::newRow("23Z9 hw 2.05") << "KQ23Z9" << "A-0" << "2.05" << P::Controller << B::None << N::Z9 << "1010000"
+                                  << 0;
     QTest::newRow("KQ23Y6") << "KQ23Y6" << "A-0" << "" << P::Controller << B::None << N::Y6 << "1010000" << 0;
     QTest::newRow("VO741") << "VO741" << "A-0" << "" << P::Controller << B::None << N::Kq74x << "0010000" << 0;
     QTest::newRow("RI731") << "RI731" << "A-0" << "" << P::Controller << B::None << N::Kq73x << "0010000" << 0;
@@ -310,8 +316,53 @@ void tst_StatusModel::sensorPartNumber()
     // Every field four digits: the part number becomes empty.
     ModelState all;
     QCOMPARE(detectModel(record("ZV610", "1234-5678", "0001"), all, 0).record.pn, QString());
-    // A controller's region is normalised too, in order ("AS923" -> "915", "RU864" -> "868").
-    QCOMPARE(normaliseRegion("AS923-RU864-IN865-864-920-KR920"), QString("915-868-868-868-915-915"));
+}
+
+void tst_StatusModel::regionNames_data()
+{
+    QTest::addColumn<QString>("pn");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("EU868") << "1234-EU868-ABCD" << "1234-868-ABCD";
+    QTest::newRow("US915 AU915") << "US915-AU915" << "915-915";
+    QTest::newRow("CN470 EU433") << "CN470-EU433" << "470-433";
+    // Each region keeps its own band: an AS923 device is not shown as a 915 one.
+    QTest::newRow("AS923 KR920") << "AS923-KR920" << "923-920";
+    QTest::newRow("IN865 RU864") << "IN865-RU864" << "865-864";
+    QTest::newRow("inside a field") << "A1-US915_HYBRID" << "A1-915_HYBRID";
+    // Band digits elsewhere in the part number are not region names.
+    QTest::newRow("bare digits") << "864-1920-9230" << "864-1920-9230";
+    QTest::newRow("lower case") << "eu868" << "eu868";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_StatusModel::regionNames()
+{
+    QFETCH(QString, pn);
+    QFETCH(QString, shown);
+    QCOMPARE(normaliseRegion(pn), shown);
+}
+
+void tst_StatusModel::hardwareVersion_data()
+{
+    QTest::addColumn<QString>("hwver");
+    QTest::addColumn<int>("hundredths");
+    QTest::newRow("2.1") << "2.1" << 210;
+    QTest::newRow("2.0") << "2.0" << 200;
+    QTest::newRow("1.36") << "1.36" << 136;
+    QTest::newRow("1.05") << "1.05" << 105;
+    QTest::newRow("12.34") << "12.34" << 1234;
+    QTest::newRow("3") << "3" << 300;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("text") << "v2.1" << -1;
+    QTest::newRow("three parts") << "2.1.3" << -1;
+    QTest::newRow("no minor") << "2." << -1;
+}
+
+void tst_StatusModel::hardwareVersion()
+{
+    QFETCH(QString, hwver);
+    QFETCH(int, hundredths);
+    QCOMPARE(hardwareHundredths(hwver), hundredths);
 }
 
 void tst_StatusModel::channelCount_data()
@@ -355,9 +406,12 @@ void tst_StatusModel::chainedReads_data()
     QTest::newRow("KQ2381 lorawan page") << "KQ2381" << "" << 3 << QList<int>{ACCESS_READ_LORAWAN} << true;
     QTest::newRow("KQ4681 lorawan page") << "KQ4681" << "" << 3 << QList<int>{} << true;
     QTest::newRow("RI731 general") << "RI731" << "" << 2 << QList<int>{ACCESS_READ_Z9} << true;
-    QTest::newRow("Z9 hw 137 general") << "KQ23Z9" << "137" << 2 << QList<int>{ACCESS_READ_Z9} << true;
-    QTest::newRow("Z9 hw 136 general") << "KQ23Z9" << "136" << 2 << QList<int>{} << true;
-    QTest::newRow("Z9 hw 2.1 general") << "KQ23Z9" << "2.1" << 2 << QList<int>{} << true;
+    // The worker reports the hardware version as "N.N"; newer than 1.36 reads the Z9 block.
+    QTest::newRow("Z9 hw 1.37 general") << "KQ23Z9" << "1.37" << 2 << QList<int>{ACCESS_READ_Z9} << true;
+    QTest::newRow("Z9 hw 1.36 general") << "KQ23Z9" << "1.36" << 2 << QList<int>{} << true;
+    QTest::newRow("Z9 hw 2.1 general") << "KQ23Z9" << "2.1" << 2 << QList<int>{ACCESS_READ_Z9} << true;
+    QTest::newRow("Z9 hw 2.1 status page") << "KQ23Z9" << "2.1" << 1 << QList<int>{} << true;
+    QTest::newRow("Z9 hw unreadable") << "KQ23Z9" << "x" << 2 << QList<int>{} << true;
     QTest::newRow("ZA732 lorawan") << "ZA732" << "" << 3 << QList<int>{ACCESS_READ_LORAWAN} << true;
     QTest::newRow("VO741 lorawan page") << "VO741" << "" << 3 << QList<int>{ACCESS_READ_LORAWAN} << true;
     QTest::newRow("two chars") << "KQ" << "" << 3 << QList<int>{} << true;

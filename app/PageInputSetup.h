@@ -1,0 +1,29 @@
+#ifndef PAGEINPUTSETUP_H
+#define PAGEINPUTSETUP_H
+
+class QString;
+class QWidget;
+
+// The data behind the page widgets that the pages send to the device: item data of the combo
+// boxes and the input validators of the line edits. Widgets are found by object name under
+// root; a name the form does not carry (yet) is passed over, so each page gets its data as
+// soon as its widgets are in the form.
+namespace PageInputSetup {
+
+// inputLevel_cbx, level1-3_cbx (set to their first item), if_cbx, then1-3_cbx, smsCodeType_cbx,
+// applicationMode_cbx, contentFormat_cbx and checkForUpdate_cbx (update server host names
+// from configPath).
+void setCommandAndApplicationData(QWidget *root, const QString &configPath);
+// mudbusStatus_cbx and the data, stop and parity bits and protocol of the RS485 and RS232 tabs.
+void setModbusData(QWidget *root);
+// The eighteen time-unit combo boxes: the unit's length in milliseconds.
+void setTimeUnitData(QWidget *root);
+// The validator groups of the settings pages (digits, free text, hex keys, names, APNs,
+// passwords, duty cycle, PIN, frequencies).
+void setValidators(QWidget *root);
+// Phone numbers and the cloud intervals: digits and plus signs.
+void setPhoneValidators(QWidget *root);
+
+}
+
+#endif // PAGEINPUTSETUP_H
