@@ -777,7 +777,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
         "°C", "°F", "ppm", "ppb", "lux", "us/cm", "mm", "hPa", "μmol·m⁻²·s⁻¹", "Rx2DR",
         "CO2", "TVOC", "PAR", "H2S", "CTWing", "Class A", "Class C", "OTAA", "ABP", "LoRaWAN >",
         "EU868", "IN865", "RU864", "US915", "AU915", "AS923", "KR920", "EU433", "CN470", "AS923-1", "AS923-2",
-        "   Rendivo V6.35", "Certificates(X.509)"};
+        "   Rendivo V6.35", "Certificates(X.509)", "RS485 (Modbus Master)"};
     auto needsChinese = [](const QString &text) {
         static const QRegularExpression letters("[A-Za-z]{2,}");
         // A caption keeps its colon, half or full width, around a kept name ("PN：").
