@@ -392,10 +392,6 @@
         <translation>UDP 服务器</translation>
     </message>
     <message>
-        <source>RS485 (Modbus Master)</source>
-        <translation>RS485 (Modbus 主站)</translation>
-    </message>
-    <message>
         <source>Coil</source>
         <translation>线圈</translation>
     </message>

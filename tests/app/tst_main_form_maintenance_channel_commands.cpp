@@ -27,6 +27,7 @@
 
 #include <memory>
 
+#include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "Message.h"
 #include "MyCombobox.h"
@@ -212,7 +213,18 @@ bool hasChinese(const QString &text)
 class TestMainFormMaintenanceChannelCommands : public QObject
 {
     Q_OBJECT
+private:
+    // Built once: the form for the checks that only read it, and the window
+    // whose language toggle loads the catalogue from translations/ beside it.
+    std::unique_ptr<Form> form;
+    std::unique_ptr<TempAppDir> appDir;
+    std::unique_ptr<zelkTool> window;
+    bool chinese = false;
+    void setChinese(bool on);
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void focusChain_data();
     void focusChain();
     void tabMoves_data();
@@ -228,12 +240,38 @@ private slots:
     void channelRows();
     void maintenancePage();
     void slotsConnectedByName();
+    void passResetsWhatPageCodeWrites();
     void languageToggle_data();
     void languageToggle();
     void everyPageIsChinese_data();
     void everyPageIsChinese();
     void dialogsAreChinese();
 };
+
+void TestMainFormMaintenanceChannelCommands::initTestCase()
+{
+    form = std::make_unique<Form>();
+    appDir = std::make_unique<TempAppDir>();
+    QVERIFY(QDir(appDir->path()).mkpath("translations"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+                        appDir->path() + "/translations/zh_CN.qm"));
+    window = std::make_unique<zelkTool>();
+}
+
+void TestMainFormMaintenanceChannelCommands::cleanupTestCase()
+{
+    window.reset();
+    appDir.reset();
+    form.reset();
+}
+
+void TestMainFormMaintenanceChannelCommands::setChinese(bool on)
+{
+    if (chinese == on)
+        return;
+    window->findChild<QPushButton *>("min_btn_2")->click();   // hidden, but still the toggle
+    chinese = on;
+}
 
 void TestMainFormMaintenanceChannelCommands::focusChain_data()
 {
@@ -251,7 +289,7 @@ void TestMainFormMaintenanceChannelCommands::focusChain_data()
 void TestMainFormMaintenanceChannelCommands::focusChain()
 {
     QFETCH(int, section);
-    Form f;
+    Form &f = *form;
     const QList<ChainSection> sections = chainSections();
     QStringList chain;
     for (const ChainSection &s : sections)
@@ -361,8 +399,7 @@ void TestMainFormMaintenanceChannelCommands::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(QString, start);
-    Form f;
-    auto *edit = f.window.findChild<QLineEdit *>(name);
+    auto *edit = form->window.findChild<QLineEdit *>(name);
     QVERIFY(edit);
     QCOMPARE(edit->maxLength(), limit);
     QCOMPARE(edit->text(), start);
@@ -420,8 +457,7 @@ void TestMainFormMaintenanceChannelCommands::texts()
     QFETCH(QString, name);
     QFETCH(QString, property);
     QFETCH(QString, text);
-    Form f;
-    QObject *o = f.window.findChild<QObject *>(name);
+    QObject *o = form->window.findChild<QObject *>(name);
     QVERIFY(o);
     QCOMPARE(o->property(property.toLatin1()).toString(), text);
 }
@@ -620,6 +656,50 @@ void TestMainFormMaintenanceChannelCommands::slotsConnectedByName()
                                         "saveToFile", "if 3", "day Tuesday", "lockMudbus 1", "thenDel3", "cancel"}));
 }
 
+void TestMainFormMaintenanceChannelCommands::passResetsWhatPageCodeWrites()
+{
+    // A later pass puts the form's own texts back (so "Upgrade Now" cannot
+    // flash a stale image) and leaves values, fixed texts and device readings.
+    Form f;
+    FormTexts texts(&f.ui);
+    f.ui.checkForUpdate_btn->setText("Upgrade Now");
+    f.ui.checkUpdateTip_label->setText("New Version Available: 2.10");
+    f.ui.updateStatus_label->setText("Please choose image");
+    f.ui.updateStatusUboot_label->setText("Please choose bootloader");
+    f.ui.upTo8Channels_label_3->setText("Up to 16 channels");
+    f.ui.settingEditTitle_label->setText("Configuration for command NO.3");
+    f.ui.timeToLocalTip_label->setText("08:00 local time");
+    f.ui.highLevelSec3_lineedit->setStyleSheet("QLineEdit{background-color:#ffffff;}");
+    f.ui.aboveUint_label->setText("V");
+    f.ui.modelNameNow_label->setText("KQ2381");
+    f.ui.firmwareVerNow_label->setText("2.9.1");
+    f.ui.browse_lineedit->setText("/tmp/image.bin");
+    f.ui.executionInterval_lineedit->setText("500");
+    f.ui.delayTimeSec2_lineedit->setText("15");
+    f.ui.label_148->setText("s");
+    f.ui.modbusChannelType5_cbx->setCurrentIndex(7);
+
+    texts.retranslate(&f.window);
+
+    QCOMPARE(f.ui.checkForUpdate_btn->text(), QString("Up to date"));
+    QVERIFY(f.ui.checkUpdateTip_label->text().isEmpty());
+    QVERIFY(f.ui.updateStatus_label->text().isEmpty());
+    QVERIFY(f.ui.updateStatusUboot_label->text().isEmpty());
+    QCOMPARE(f.ui.upTo8Channels_label_3->text(), QString("Up to 8 channels"));
+    QCOMPARE(f.ui.settingEditTitle_label->text(), QString("Configuration for command NO."));
+    QVERIFY(f.ui.timeToLocalTip_label->text().isEmpty());
+    QCOMPARE(f.ui.highLevelSec3_lineedit->styleSheet(), QString("background-color:#edf2f6;border: 1px solid #e9e9e9;"));
+    QCOMPARE(f.ui.aboveUint_label->text(), QString("Ma"));
+    QCOMPARE(f.ui.modbusChannelType5_cbx->currentIndex(), 0);
+    // Not the pass's: readings, paths, typed values and the fixed unit texts.
+    QCOMPARE(f.ui.modelNameNow_label->text(), QString("KQ2381"));
+    QCOMPARE(f.ui.firmwareVerNow_label->text(), QString("2.9.1"));
+    QCOMPARE(f.ui.browse_lineedit->text(), QString("/tmp/image.bin"));
+    QCOMPARE(f.ui.executionInterval_lineedit->text(), QString("500"));
+    QCOMPARE(f.ui.delayTimeSec2_lineedit->text(), QString("15"));
+    QCOMPARE(f.ui.label_148->text(), QString("s"));
+}
+
 void TestMainFormMaintenanceChannelCommands::languageToggle_data()
 {
     // A sample of each page, in English and as the catalogue has it.
@@ -664,19 +744,13 @@ void TestMainFormMaintenanceChannelCommands::languageToggle()
     QFETCH(QString, property);
     QFETCH(QString, english);
     QFETCH(QString, chinese);
-    // The window's toggle loads the catalogue from translations/ beside the program.
-    TempAppDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
-                        dir.path() + "/translations/zh_CN.qm"));
-    zelkTool window;
-    QObject *o = window.findChild<QObject *>(name);
+    QObject *o = window->findChild<QObject *>(name);
     QVERIFY(o);
-    auto *toggle = window.findChild<QPushButton *>("min_btn_2");
+    setChinese(false);
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
-    toggle->click();
+    setChinese(true);
     QCOMPARE(o->property(property.toLatin1()).toString(), chinese);
-    toggle->click();
+    setChinese(false);
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
 }
 
@@ -690,17 +764,12 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese_data()
 
 void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
 {
-    // After the toggle every caption, title, tab, placeholder and list item
-    // of the page reads Chinese, except what stays as it stands: units,
+    // After the toggle every caption, title, tab, tool tip, placeholder and
+    // list item of the page reads Chinese, except what stays as it stands: units,
     // numbers, names of standards and products, values code compares or sends.
     QFETCH(QString, page);
-    TempAppDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
-                        dir.path() + "/translations/zh_CN.qm"));
-    zelkTool window;
-    window.findChild<QPushButton *>("min_btn_2")->click();
-    QWidget *root = window.findChild<QWidget *>(page);
+    setChinese(true);
+    QWidget *root = window->findChild<QWidget *>(page);
     QVERIFY(root);
     static const QSet<QString> kept = {
         "s", "ms", "min", "byte", "MHz", "%", "Ma", ">=", "hh:mm", "TLS", "TLSv1.2", "QoS", "SAS", "USSD", "KQP",
@@ -708,7 +777,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
         "°C", "°F", "ppm", "ppb", "lux", "us/cm", "mm", "hPa", "μmol·m⁻²·s⁻¹", "Rx2DR",
         "CO2", "TVOC", "PAR", "H2S", "CTWing", "Class A", "Class C", "OTAA", "ABP", "LoRaWAN >",
         "EU868", "IN865", "RU864", "US915", "AU915", "AS923", "KR920", "EU433", "CN470", "AS923-1", "AS923-2",
-        "   Rendivo V6.35", "Certificates(X.509)"};
+        "   Rendivo V6.35", "Certificates(X.509)", "RS485 (Modbus Master)"};
     auto needsChinese = [](const QString &text) {
         static const QRegularExpression letters("[A-Za-z]{2,}");
         // A caption keeps its colon, half or full width, around a kept name ("PN：").
@@ -731,6 +800,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
     };
     const auto widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
+        check(w, "toolTip", w->toolTip());
         if (auto *l = qobject_cast<QLabel *>(w))
             check(l, "text", l->text());
         else if (auto *b = qobject_cast<QAbstractButton *>(w))
@@ -750,7 +820,6 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
         }
     }
     QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " English texts: " + english.join(" | ")));
-    window.findChild<QPushButton *>("min_btn_2")->click();
 }
 
 void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
@@ -758,10 +827,10 @@ void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
     // Each dialog is translated under its class name: its captions and buttons
     // read Chinese, while product names, port values and the "NFC" that the
     // serial dialog looks for stay as they stand.
-    TempAppDir dir;
-    QTranslator chinese;
-    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
+    setChinese(false);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(qApp->installTranslator(&catalogue));
     std::unique_ptr<QDialog> dialogs[] = {
         std::make_unique<Message>(nullptr, QString::fromUtf8("标题"), QString::fromUtf8("内容"),
                                   MESSAGE_TYPE_CONFIRM, MESSAGE_BUTTONS_OK_CANCEL, true),
@@ -786,7 +855,7 @@ void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
                         english << c->objectName() + "=" + c->itemText(i);
         }
     }
-    qApp->removeTranslator(&chinese);
+    qApp->removeTranslator(&catalogue);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
 }
 

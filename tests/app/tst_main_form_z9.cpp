@@ -574,8 +574,6 @@ void TestMainFormZ9::fixedTextsSurviveTheLanguage()
     QCOMPARE(f.ui.z9keepPower_cbx->itemText(2), QString::fromUtf8("保持断电前状态"));
     QCOMPARE(f.ui.z9AIInput1Type_cbx->count(), 2);
     // The interface is told by "485" and "232" in the item, which is sent as it stands.
-    QEXPECT_FAIL("", "the main catalogue still holds a translation of this untranslated item, and the list "
-                     "refill looks every item up", Continue);
     QCOMPARE(f.ui.z9SerialType_cbx->itemText(0), QString("RS485 (Modbus Master)"));
     QCOMPARE(f.ui.z9SerialType_cbx->itemText(1), QString("RS232"));
     QCOMPARE(f.ui.z9SerialBaudRate_cbx->itemText(7), QString("115200"));
