@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the form's images (resources/images/*.png) from simple shapes.
+"""Draws the form's images (resources/images/*.png, waiting.gif) from simple shapes.
 
 Each image is a list of shapes given by signed distance functions, so edges are
 anti-aliased without any imaging library. Run it from anywhere; it rewrites
@@ -19,6 +19,9 @@ ACTION = (94, 154, 234)      # the action-button blue
 GREEN = (46, 170, 82)
 RED = (214, 63, 56)
 SLATE = (53, 64, 82)         # the side-menu ground
+AMBER = (240, 160, 48)
+TRACK = (226, 231, 238)      # the progress bar's empty track
+TRACK_EDGE = (204, 212, 224)
 
 
 def write_png(path, w, h, pixels):
@@ -39,6 +42,71 @@ def write_png(path, w, h, pixels):
     png += chunk(b'IEND', b'')
     with open(path, 'wb') as f:
         f.write(png)
+
+
+def lzw(indices, min_size):
+    """GIF's variable-width LZW, codes packed least significant bit first."""
+    clear = 1 << min_size
+    out = bytearray()
+    acc = nbits = 0
+
+    def emit(code, width):
+        nonlocal acc, nbits
+        acc |= code << nbits
+        nbits += width
+        while nbits >= 8:
+            out.append(acc & 0xff)
+            acc >>= 8
+            nbits -= 8
+
+    def fresh():
+        return {bytes((i,)): i for i in range(clear)}, clear + 2, min_size + 1
+
+    table, nxt, width = fresh()
+    emit(clear, width)
+    prefix = bytes(indices[:1])
+    for k in indices[1:]:
+        grown = prefix + bytes((k,))
+        if grown in table:
+            prefix = grown
+            continue
+        emit(table[prefix], width)
+        table[grown] = nxt
+        nxt += 1
+        # The reader adds each entry one code later, so widen once the newest
+        # entry no longer fits; start afresh before the 12-bit table is full.
+        if nxt - 1 == 1 << width:
+            width += 1
+        if nxt == 4095:
+            emit(clear, width)
+            table, nxt, width = fresh()
+        prefix = bytes((k,))
+    emit(table[prefix], width)
+    emit(clear + 1, width)
+    if nbits:
+        out.append(acc & 0xff)
+    return bytes(out)
+
+
+def write_gif(path, w, h, palette, frames, delay_cs):
+    """Looping animation; palette index 0 is transparent, each frame a list of indices."""
+    bits = max(1, (len(palette) - 1).bit_length())
+    colours = b''.join(bytes(c) for c in palette) + bytes(3 * ((1 << bits) - len(palette)))
+    gif = b'GIF89a' + struct.pack('<HHBBB', w, h, 0x80 | (bits - 1) << 4 | (bits - 1), 0, 0) + colours
+    gif += b'\x21\xff\x0bNETSCAPE2.0\x03\x01' + struct.pack('<H', 0) + b'\x00'
+    min_size = max(2, bits)
+    for frame in frames:
+        # Disposal 2 clears each frame before the next, as the ground is transparent.
+        gif += b'\x21\xf9\x04' + struct.pack('<BHBB', 2 << 2 | 1, delay_cs, 0, 0)
+        gif += b'\x2c' + struct.pack('<HHHHB', 0, 0, w, h, 0)
+        data = lzw(frame, min_size)
+        gif += bytes((min_size,))
+        for i in range(0, len(data), 255):
+            gif += bytes((len(data[i:i + 255]),)) + data[i:i + 255]
+        gif += b'\x00'
+    gif += b'\x3b'
+    with open(path, 'wb') as f:
+        f.write(gif)
 
 
 # --- signed distance functions (negative inside), in pixels
@@ -159,16 +227,74 @@ def question(cx, cy, size, width):
                  circle(cx, cy + size * 0.34, width * 0.65))
 
 
+def spinner(path, size, dots, colour, ground):
+    """A ring of dots whose brightest dot steps round; GIF has no partial
+    transparency, so edges blend into a light ground the overlay shows."""
+    levels = 15
+    palette = [ground] + [tuple(round(g + (c - g) * i / levels) for g, c in zip(ground, colour))
+                          for i in range(1, levels + 1)]
+    c = size / 2
+    radius, dot = size * 0.34, size * 0.075
+    frames = []
+    for step in range(dots):
+        shapes = []
+        for i in range(dots):
+            a = 2 * math.pi * i / dots
+            strength = 0.25 + 0.75 * (((i - step) % dots) / (dots - 1))
+            shapes.append((circle(c + radius * math.sin(a), c - radius * math.cos(a), dot), strength))
+        frame = []
+        for py in range(size):
+            for px in range(size):
+                amount = max(s * max(0.0, min(1.0, 0.5 - shape(px + 0.5, py + 0.5))) for shape, s in shapes)
+                frame.append(0 if amount < 0.5 / levels else max(1, round(amount * levels)))
+        frames.append(frame)
+    write_gif(os.path.join(HERE, path), size, size, palette, frames, 8)
+
+
+def globe():
+    return union(ring(32.5, 38.5, 13, 2.2), segment(19.5, 38.5, 45.5, 38.5, 2.0),
+                 segment(32.5, 25.5, 32.5, 51.5, 2.0),
+                 arc(32.5 + 14, 38.5, 19.5, 138, 222, 2.0),
+                 arc(32.5 - 14, 38.5, 19.5, -42, 42, 2.0))
+
+
+def globe_chinese():
+    """The globe with a small zhong, the first sign of the language's name, at its lower right."""
+    sign = union(subtract(box(50, 52, 6, 4.2, 1), box(50, 52, 4.4, 2.6, 0.3)), segment(50, 44.5, 50, 59.5, 1.8))
+    return union(subtract(globe(), box(50, 52, 8.5, 9.5, 2)), sign)
+
+
 def main():
     os.makedirs(HERE, exist_ok=True)
     # Title bar: close, language, minimise, log in again.
-    render('19.png', 33, 77, [(union(segment(10, 32, 23, 45, 2.4), segment(23, 32, 10, 45, 2.4)), GREY)])
-    render('23.png', 65, 77, [(union(ring(32.5, 38.5, 13, 2.2), segment(19.5, 38.5, 45.5, 38.5, 2.0),
-                                     segment(32.5, 25.5, 32.5, 51.5, 2.0),
-                                     arc(32.5 + 14, 38.5, 19.5, 138, 222, 2.0),
-                                     arc(32.5 - 14, 38.5, 19.5, -42, 42, 2.0)), GREY)])
-    render('21.png', 65, 65, [(segment(24, 33, 41, 33, 2.6), GREY)])
-    render('relogin.png', 32, 32, [(union(arc(16, 16, 10, 110, 400, 2.6), arrow_head(12.6, 6.6, 160, 6)), GREY)])
+    # Each has a pressed look in white: the pressed button's ground is the
+    # released pictures' grey.
+    cross = union(segment(10, 32, 23, 45, 2.4), segment(23, 32, 10, 45, 2.4))
+    render('19.png', 33, 77, [(cross, GREY)])
+    render('20.png', 33, 77, [(cross, WHITE)])
+    render('23.png', 65, 77, [(globe(), GREY)])
+    render('26.png', 65, 77, [(globe(), WHITE)])
+    render('24.png', 65, 77, [(globe_chinese(), GREY)])
+    render('25.png', 65, 77, [(globe_chinese(), WHITE)])
+    dash = segment(24, 33, 41, 33, 2.6)
+    render('21.png', 65, 65, [(dash, GREY)])
+    render('22.png', 65, 65, [(dash, WHITE)])
+    again = union(arc(16, 16, 10, 110, 400, 2.6), arrow_head(12.6, 6.6, 160, 6))
+    render('relogin.png', 32, 32, [(again, GREY)])
+    render('relogin2.png', 32, 32, [(again, WHITE)])
+
+    # Dialogs: the close button on the blue title band, the message's attention sign.
+    render('close.png', 16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.8), segment(12.5, 3.5, 3.5, 12.5, 1.8)), WHITE)])
+    render('attention.png', 50, 50, [(circle(25, 25, 23), AMBER),
+                                     (union(segment(25, 12.5, 25, 29.5, 5), circle(25, 37.5, 3.2)), WHITE)])
+
+    # Progress bar: the empty and the filled track, 354 x 34; the bar cuts the
+    # filled one at the value, so its rounded end shows only when full.
+    render('1.png', 354, 34, [(box(177, 17, 176.5, 16.5, 16.5), TRACK_EDGE), (box(177, 17, 175.5, 15.5, 15.5), TRACK)])
+    render('2.png', 354, 34, [(box(177, 17, 176.5, 16.5, 16.5), ACTION)])
+
+    # The busy overlay's animation.
+    spinner('waiting.gif', 32, 12, ACTION, (240, 240, 240))
 
     # Side menu: white pictures on the slate ground, 40 x 40.
     render('16.png', 40, 40, [(union(segment(4, 22, 12, 22, 3), segment(12, 22, 17, 10, 3), segment(17, 10, 23, 31, 3),
