@@ -600,7 +600,7 @@ void tst_DeviceSettingForm::passLooksUpInFormContext()
 void tst_DeviceSettingForm::chineseCatalogueCoversTheForm()
 {
     CatalogueTranslator catalogue;
-    QVERIFY(catalogue.read(QStringLiteral(RENDIVO_TEST_DATA "/../../resources/translations/zh_CN_devicesetting.ts")));
+    QVERIFY(catalogue.read(QStringLiteral(RENDIVO_TEST_DATA "/../../resources/translations/zh_CN.ts")));
     QCoreApplication::installTranslator(&catalogue);
     form->retranslate();
     QCoreApplication::removeTranslator(&catalogue);
