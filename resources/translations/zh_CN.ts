@@ -2495,5 +2495,145 @@ Supply State</source>
         <source>Output%1</source>
         <translation>输出%1</translation>
     </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>打开%1文件</translation>
+    </message>
+    <message>
+        <source>%1 Update</source>
+        <translation>%1 更新</translation>
+    </message>
+    <message>
+        <source>Read Channel</source>
+        <translation>读取通道</translation>
+    </message>
+    <message>
+        <source>Set Channel</source>
+        <translation>设置通道</translation>
+    </message>
+    <message>
+        <source>Reporting Interval</source>
+        <translation>上报间隔</translation>
+    </message>
+    <message>
+        <source>Threshold Settings</source>
+        <translation>阈值设置</translation>
+    </message>
+    <message>
+        <source>Alarm Settings</source>
+        <translation>报警设置</translation>
+    </message>
+    <message>
+        <source>Auto Report</source>
+        <translation>自动上报</translation>
+    </message>
+    <message>
+        <source>Calibration Settings</source>
+        <translation>校准设置</translation>
+    </message>
+    <message>
+        <source>Solenoid Valve Wiring</source>
+        <translation>电磁阀接线</translation>
+    </message>
+    <message>
+        <source>Data Reporting</source>
+        <translation>数据上报</translation>
+    </message>
+    <message>
+        <source>Power Supply Mode</source>
+        <translation>供电方式</translation>
+    </message>
+    <message>
+        <source>Class Type</source>
+        <translation>Class 类型</translation>
+    </message>
+    <message>
+        <source>Response Time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Screen Smart Mode</source>
+        <translation>屏幕智能模式</translation>
+    </message>
+    <message>
+        <source>Screen Display Mode</source>
+        <translation>屏幕显示模式</translation>
+    </message>
+    <message>
+        <source>Data Collecting Interval</source>
+        <translation>数据采集间隔</translation>
+    </message>
+    <message>
+        <source>Abnormal Value Prevention</source>
+        <translation>异常值防护</translation>
+    </message>
+    <message>
+        <source>Application Mode</source>
+        <translation>应用模式</translation>
+    </message>
+    <message>
+        <source>Keep Alive Interval</source>
+        <translation>保活间隔</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Network Type</source>
+        <translation>网络类型</translation>
+    </message>
+    <message>
+        <source>Data Polling Interval</source>
+        <translation>数据轮询间隔</translation>
+    </message>
+    <message>
+        <source>SMS center number</source>
+        <translation>短信中心号码</translation>
+    </message>
+    <message>
+        <source>SMS encoding method</source>
+        <translation>短信编码方式</translation>
+    </message>
+    <message>
+        <source>Analog Input1 osl1</source>
+        <translation>模拟量输入1 osl1</translation>
+    </message>
+    <message>
+        <source>Analog Input1 osl2</source>
+        <translation>模拟量输入1 osl2</translation>
+    </message>
+    <message>
+        <source>Analog Input1 osh1</source>
+        <translation>模拟量输入1 osh1</translation>
+    </message>
+    <message>
+        <source>Analog Input1 osh2</source>
+        <translation>模拟量输入1 osh2</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN 码</translation>
+    </message>
+    <message>
+        <source>network type</source>
+        <translation>网络类型</translation>
+    </message>
+    <message>
+        <source>Lora Information</source>
+        <translation>LoRa 信息</translation>
+    </message>
+    <message>
+        <source>Frequency plan</source>
+        <translation>频率计划</translation>
+    </message>
+    <message>
+        <source>Read AI</source>
+        <translation>读取模拟量输入</translation>
+    </message>
 </context>
 </TS>
