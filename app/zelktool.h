@@ -173,6 +173,7 @@ private:
     void setupZ9(GET_DEVICE_INFO &record);
     void setupKq74x(const GET_DEVICE_INFO &record);
     void setupKq73xUi(GET_DEVICE_INFO record);
+    void finishZ9FamilySetup(const GET_DEVICE_INFO &record);
     void fillDataRateLists();
     void removeConditionItems(const QList<int> &codes);
     void removeActionItems(int code);

@@ -465,6 +465,14 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     l.show(ui->counterValue_frame);
     l.show(ui->battery_frame);
     l.hide(ui->pnStatus_frame);
+    finishZ9FamilySetup(record);
+}
+
+// The common end of the Z9 and KQ73x set-ups: the sensor-only rows and the
+// LoRaWAN rows these controllers do not have, then the device name and counter.
+void zelkTool::finishZ9FamilySetup(const GET_DEVICE_INFO &record)
+{
+    DeviceLayout &l = pageLayout();
     for (QWidget *w : std::initializer_list<QWidget *>{
              deviceSettingUi->channelChangePwd_frame, deviceSettingUi->channelChangePwd_frame_2,
              deviceSettingUi->channelChangePwd_frame_3, deviceSettingUi->loraReportingInterval_frame})
@@ -608,22 +616,5 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     l.hide(ui->voltage_frame);
     l.hide(ui->pnStatus_frame);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             deviceSettingUi->channelChangePwd_frame, deviceSettingUi->channelChangePwd_frame_2,
-             deviceSettingUi->channelChangePwd_frame_3, deviceSettingUi->loraReportingInterval_frame})
-        l.hide(w);
-
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->loraTimeValue_frame, ui->loraChannel_frame, ui->loraDatarate_frame, ui->loraRx2dr_frame,
-             ui->channelName_frame, ui->loraAnalog1_frame, ui->loraAnalog2_frame, ui->frame_52, ui->frame_53,
-             ui->networkId_frame, ui->datarate_frame})
-        l.hide(w);
-    removeLoraTabIfText(2, "Advanced");
-    l.hide(ui->temperature_frame);
-    l.hide(ui->humidity_frame);
-    l.hide(ui->devEui_frame);
-
-    ui->z9DeviceName_lineEdit->setText(record.serialNumber);
-    renderZ9Counter(record);
-    l.hide(ui->updateReset_frame);
+    finishZ9FamilySetup(record);
 }
