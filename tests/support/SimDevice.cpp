@@ -1,5 +1,7 @@
 #include "SimDevice.h"
 
+#include "PtyWrite.h"
+
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
@@ -151,13 +153,7 @@ void SimDevice::writeAll(const QByteArray &bytes)
     }
     if (fd < 0)
         return;
-    int done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return;
-        done += int(n);
-    }
+    writeAllToPty(fd, bytes);
 }
 
 void SimDevice::run()

@@ -1,5 +1,7 @@
 #include "SimNfcReader.h"
 
+#include "PtyWrite.h"
+
 #include <chrono>
 #include <poll.h>
 #include <pty.h>
@@ -250,13 +252,7 @@ QByteArray SimNfcReader::replyHeader(uint8_t status, int32_t length)
 
 void SimNfcReader::writeAll(const QByteArray &bytes)
 {
-    int done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(masterFd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return;
-        done += int(n);
-    }
+    writeAllToPty(masterFd, bytes);
 }
 
 void SimNfcReader::run()
