@@ -133,9 +133,10 @@ void tst_ZelkToolDevice::saveConnectsAndReads()
     for (const QString &frame : status)
         QVERIFY2(frame.startsWith("7e04"), qPrintable(frame));
     QCOMPARE(status.first(), QStringLiteral("7e040600717e"));
-    // The status record reaches the status page, which takes the overlay away.
+    // The status record reaches the status page, which takes the overlay away. The overlay may
+    // not be up yet when the frames are in, so wait for the record first.
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QStringLiteral("KQ2381"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
-    QCOMPARE(window->deviceInfo.productName, QStringLiteral("KQ2381"));
 }
 
 void tst_ZelkToolDevice::wrongPassword()
