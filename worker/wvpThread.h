@@ -139,8 +139,6 @@ private:
     int reloginBeforeRequest();
     void requestLogin();
     void requestReboot();
-    // Failure answer of a request type this build does not carry out.
-    void refuseUnsupportedRequest(int type);
 
     // Request dispatcher: status, clock, upgrade, reset, power, output switch, NFC image write.
     void requestReadStatus(const QVariantMap &map);

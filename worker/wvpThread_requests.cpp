@@ -76,10 +76,3 @@ void wvpThread::requestReboot()
     if (session->wvpPing() != WVP_RESULT_OK)
         emit commandError(sent, CMD_ERROR_DEVICE_CONNECT, QString());
 }
-
-void wvpThread::refuseUnsupportedRequest(int type)
-{
-    qDebug() << __LINE__ << "getInfo" << "request type not carried out by this build" << type;
-    emit waitingVisible(false);
-    emit commandError(-1, CMD_ERROR_READ_FAILED, QString());
-}
