@@ -52,15 +52,11 @@ static void putLatin1Text(char *field, const QString &text, int maxBytes)
     std::memcpy(field, bytes.constData(), size_t(qMin(maxBytes, int(bytes.size()))));
 }
 
-WvpTcpConfig tcpConfigFromMap(const QVariantMap &map, int configVersion)
+// The two destinations of a TCP or RS232 record: texts above configuration version 18, else
+// four bytes whose port is kept only for a valid address.
+template <class Config>
+static void putServerDestinations(Config &c, const QVariantMap &map, int configVersion)
 {
-    WvpTcpConfig c;
-    c.tcpKeepAlive = uint8_t(map.value("tcpKeepAlive").toInt());
-    c.customHeartbeatMode = uint8_t(map.value("customHeartbeatMode").toInt());
-    c.requireResponse = uint8_t(map.value("requireResponse").toInt());
-    putLocalText(c.customContent, map.value("customContent").toString(), 63);
-    putLocalText(c.responseContent, map.value("responseContent").toString(), 63);
-    c.heartbeatInterval = uint16_t(map.value("heartbeatInterval").toInt());
     const QString addr1 = map.value("serverAddr1").toString();
     const QString addr2 = map.value("serverAddr2").toString();
     const uint16_t port1 = uint16_t(map.value("serverPort1").toInt());
@@ -76,6 +72,18 @@ WvpTcpConfig tcpConfigFromMap(const QVariantMap &map, int configVersion)
         if (ipv4ToBytes(addr2, c.serverIp2))
             c.serverPort2 = port2;
     }
+}
+
+WvpTcpConfig tcpConfigFromMap(const QVariantMap &map, int configVersion)
+{
+    WvpTcpConfig c;
+    c.tcpKeepAlive = uint8_t(map.value("tcpKeepAlive").toInt());
+    c.customHeartbeatMode = uint8_t(map.value("customHeartbeatMode").toInt());
+    c.requireResponse = uint8_t(map.value("requireResponse").toInt());
+    putLocalText(c.customContent, map.value("customContent").toString(), 63);
+    putLocalText(c.responseContent, map.value("responseContent").toString(), 63);
+    c.heartbeatInterval = uint16_t(map.value("heartbeatInterval").toInt());
+    putServerDestinations(c, map, configVersion);
     return c;
 }
 
@@ -146,21 +154,7 @@ WvpUartConfig rs232ConfigFromMap(const QVariantMap &map, int configVersion)
     c.frameInterval = uint16_t(map.value("frameInterval").toInt());
     c.reconnectInterval = uint16_t(map.value("reconnectInterval").toInt());
     putLatin1Text(c.registerString, map.value("registerString").toString(), 31);
-    const QString addr1 = map.value("serverAddr1").toString();
-    const QString addr2 = map.value("serverAddr2").toString();
-    const uint16_t port1 = uint16_t(map.value("serverPort1").toInt());
-    const uint16_t port2 = uint16_t(map.value("serverPort2").toInt());
-    if (configVersion > 18) {
-        putLocalText(c.serverAddr1, addr1, 63);
-        putLocalText(c.serverAddr2, addr2, 63);
-        c.serverPort1 = port1;
-        c.serverPort2 = port2;
-    } else {
-        if (ipv4ToBytes(addr2, c.serverIp2))
-            c.serverPort2 = port2;
-        if (ipv4ToBytes(addr1, c.serverIp1))
-            c.serverPort1 = port1;
-    }
+    putServerDestinations(c, map, configVersion);
     // A server listens on the port carried in the first destination's field.
     if (protocol == 2 || protocol == 3)
         c.serverPort1 = uint16_t(map.value("linstenPort").toInt());

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <cstdint>
 
+#include "qwvp.h"
 #include "wvpcellular.h"
 #include "wvpio.h"
 
@@ -98,6 +99,25 @@ void fillCertificateMarkers(Record &r, const uint8_t *ca, const uint8_t *client,
     r.caFilePath = ca[0] ? QStringLiteral("ca") : QString();
     r.cliCerFilePath = client[0] ? QStringLiteral("client") : QString();
     r.cliKeyFilePath = key[0] ? QStringLiteral("key") : QString();
+}
+
+// The data-server records both general reads fetch, in the device's order: description, TCP,
+// server link state, MQTT.
+template <class Record>
+void readDataServerMembers(qwvp &session, Record &r, int configVersion)
+{
+    char description[WVP_DESCRIPTION_FIELD] = {};
+    session.wvp_get_description(description);
+    r.description = deviceFieldText(description, WVP_DESCRIPTION_FIELD);
+    WvpTcpConfig tcp;
+    session.wvp_get_tcp_config(&tcp);
+    fillTcpMembers(r, tcp, configVersion);
+    uint8_t status = 0;
+    session.wvp_get_server_status(&status);
+    serverStatusTexts(status, r.serverStatus1, r.serverStatus2);
+    WvpMqttConfig mqtt;
+    session.wvp_get_mqtt_config(&mqtt);
+    fillMqttMembers(r, mqtt);
 }
 
 #endif // CLOUDRECORDS_H

@@ -175,6 +175,9 @@ private:
     void requestReadServerStatus(const QVariantMap &map);
     // General page helpers. Each returns false after it has reported the failure.
     bool writeGeneralCloudBlock(const QVariantMap &map);
+    // The server section of an application mode other than AWS (the cellular and the
+    // Modbus-family writes share it); false once the device refused a record.
+    bool writeServerSection(int mode, const QVariantMap &map);
     bool changePassword(const QVariantMap &map);
     bool reportSetFailure(int result, const QString &item);
     bool reloginAfterModeChange();

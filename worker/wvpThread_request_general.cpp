@@ -59,18 +59,7 @@ void wvpThread::requestReadGeneral(const QVariantMap &)
             }
         }
         if (supportData) {
-            char description[WVP_DESCRIPTION_FIELD] = {};
-            session->wvp_get_description(description);
-            r.description = deviceFieldText(description, WVP_DESCRIPTION_FIELD);
-            WvpTcpConfig tcp;
-            session->wvp_get_tcp_config(&tcp);
-            fillTcpMembers(r, tcp, configVersion);
-            uint8_t status = 0;
-            session->wvp_get_server_status(&status);
-            serverStatusTexts(status, r.serverStatus1, r.serverStatus2);
-            WvpMqttConfig mqtt;
-            session->wvp_get_mqtt_config(&mqtt);
-            fillMqttMembers(r, mqtt);
+            readDataServerMembers(*session, r, configVersion);
             WvpOneNetConfig oneNet;
             session->wvp_get_onenet_config(&oneNet);
             fillOneNetMembers(r, oneNet);

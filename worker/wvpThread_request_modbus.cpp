@@ -54,18 +54,7 @@ bool wvpThread::readModbusBasicTab(GET_MUDBUS_GENGERAL_INFO &r)
             r.awsServerAddr = deviceFieldText(addr, sizeof addr);
         }
         if (supportData) {
-            char description[WVP_DESCRIPTION_FIELD] = {};
-            session->wvp_get_description(description);
-            r.description = deviceFieldText(description, WVP_DESCRIPTION_FIELD);
-            WvpTcpConfig tcp;
-            session->wvp_get_tcp_config(&tcp);
-            fillTcpMembers(r, tcp, configVersion);
-            uint8_t status = 0;
-            session->wvp_get_server_status(&status);
-            serverStatusTexts(status, r.serverStatus1, r.serverStatus2);
-            WvpMqttConfig mqtt;
-            session->wvp_get_mqtt_config(&mqtt);
-            fillMqttMembers(r, mqtt);
+            readDataServerMembers(*session, r, configVersion);
         }
         if (editionFlag) {
             WvpAliyunConfig aliyun;
@@ -203,27 +192,8 @@ bool wvpThread::writeModbusCloudBlock(const QVariantMap &map)
         const QByteArray addr = map.value("awsServerAddr").toString().toLatin1();
         if (reportSetFailure(session->wvp_set_server_addr(addr.constData()), tr("Server Address")))
             return false;
-    } else if (mode == APP_MODE_TCP || mode == APP_MODE_UDP) {
-        const WvpTcpConfig tcp = tcpConfigFromMap(map, configVersion);
-        const QByteArray description = map.value("description").toString().toLocal8Bit();
-        session->wvp_set_description(description.constData());
-        if (reportSetFailure(session->wvp_set_tcp_config(tcp), tr("TCP")))
-            return false;
-    } else if (mode == APP_MODE_MQTT) {
-        if (reportSetFailure(session->wvp_set_mqtt_config(mqttConfigFromMap(map)), tr("MQTT")))
-            return false;
-        const QByteArray description = map.value("description").toString().toLocal8Bit();
-        session->wvp_set_description(description.constData());
-    } else if (mode == APP_MODE_CLOUD) {
-        if (reportSetFailure(session->wvp_set_keepalive_interval(uint32_t(map.value("keepAliveInterval").toInt())),
-                             tr("Keep Alive Interval")))
-            return false;
-    } else if (mode == APP_MODE_ALIYUN) {
-        if (reportSetFailure(session->wvp_set_aliyun_config(aliyunConfigFromMap(map)), tr("Aliyun")))
-            return false;
-    } else if (mode == APP_MODE_ONENET) {
-        if (reportSetFailure(session->wvp_set_onenet_config(oneNetConfigFromMap(map)), tr("OneNET")))
-            return false;
+    } else if (!writeServerSection(mode, map)) {
+        return false;
     }
     return true;
 }

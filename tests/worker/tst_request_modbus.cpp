@@ -17,6 +17,8 @@ private slots:
     void cleanup();
     void basicTabIntervals();
     void refusedPasswordStopsTheTab();
+    void cloudSectionOfEachMode_data();
+    void cloudSectionOfEachMode();
     void rs232Record_data();
     void rs232Record();
     void rs485Record_data();
@@ -119,6 +121,59 @@ void RequestModbusTest::refusedPasswordStopsTheTab()
     QCOMPARE(waiting.count(), 0);
     QCOMPARE(device->setPayloads().last().toHex(), (hex("11") + "123456abcdef").toHex());
     QCOMPARE(fixture->worker()->password, QString("123456"));
+}
+
+// A DU4 controller writes the section of its application mode before the polling interval
+// (0x29); a refused record of the section ends the write there.
+void RequestModbusTest::cloudSectionOfEachMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("refusedCode");
+    QTest::addColumn<QString>("refusedItem");
+    QTest::newRow("SMS") << 0 << QByteArray() << 0 << QString();
+    QTest::newRow("TCP") << 2 << hex("3637") << 0x37 << "TCP";
+    QTest::newRow("UDP") << 3 << hex("3637") << 0x37 << "TCP";
+    QTest::newRow("AWS") << 4 << hex("2e2824") << 0x24 << "Server Address";
+    QTest::newRow("cloud") << 5 << hex("2e") << 0x2e << "Keep Alive Interval";
+    QTest::newRow("MQTT") << 6 << hex("3536") << 0x35 << "MQTT";
+    QTest::newRow("Aliyun") << 7 << hex("46") << 0x46 << "Aliyun";
+    QTest::newRow("OneNET") << 8 << hex("7a") << 0x7a << "OneNET";
+}
+
+void RequestModbusTest::cloudSectionOfEachMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, section);
+    QFETCH(int, refusedCode);
+    QFETCH(QString, refusedItem);
+    connectWorker(19);
+    wvpThread *w = fixture->worker();
+    fixture->run([w] { w->isDu4Series = true; });
+    QVariantMap m = basicTab();
+    m.insert("applicationMode", mode);
+    m.insert("awsServerAddr", "aws.example.com");
+    auto codes = [this] {
+        QByteArray c;
+        for (const QByteArray &payload : device->setPayloads())
+            c.append(payload.left(1));
+        return c;
+    };
+
+    QSignalSpy errors(w, &wvpThread::commandError);
+    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(codes().left(section.size() + 1).toHex(), (section + hex("29")).toHex());
+
+    if (refusedItem.isEmpty())
+        return;
+    device->clearLog();
+    device->setSetStatus(uint8_t(refusedCode), 1);
+    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_SET_ITEM));
+    QCOMPARE(errors.first().at(2).toString(), refusedItem);
+    QVERIFY(!codes().contains(char(0x29)));
 }
 
 static QByteArray portHead(unsigned protocol)
