@@ -112,7 +112,8 @@ void FileCipherFaultsTest::failedWriteKeepsExistingFile()
     // Nothing half-written is left beside it either.
     QStringList files = QDir(appDir->path()).entryList(QDir::Files);
     files.removeAll(QStringLiteral("config.ini"));
-    QCOMPARE(files, inPlace ? QStringList{"in.bin"} : QStringList{"in.bin", "out.bin"});
+    const QStringList expected = inPlace ? QStringList{"in.bin"} : QStringList{"in.bin", "out.bin"};
+    QCOMPARE(files, expected);
 }
 
 QTEST_GUILESS_MAIN(FileCipherFaultsTest)
