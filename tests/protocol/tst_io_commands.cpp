@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvpio.h"
 
 #include <QSerialPort>
@@ -18,7 +14,7 @@ using Call = std::function<int(qwvp &)>;
 Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class IoCommandsTest : public QObject
+class IoCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -51,12 +47,6 @@ private slots:
     void powerOffDoesNotWait();
     void oversizedAnswersStayInBounds_data();
     void oversizedAnswersStayInBounds();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -71,29 +61,12 @@ static QString frameHex(uint8_t type, const QByteArray &payload)
 
 void IoCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void IoCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString IoCommandsTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 void IoCommandsTest::setFrames_data()

@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvplora.h"
 
 #include <functional>
@@ -15,7 +11,7 @@ using Call = std::function<int(qwvp &)>;
 Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class LoraCommandTest : public QObject
+class LoraCommandTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -31,12 +27,6 @@ private slots:
     void exactCopy();
     void failedReadLeavesBuffer();
     void keysStayOutOfTheLog();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -54,29 +44,12 @@ static QByteArray sequence(int size, int first = 0)
 
 void LoraCommandTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void LoraCommandTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString LoraCommandTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 void LoraCommandTest::setFrames_data()

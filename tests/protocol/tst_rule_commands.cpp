@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvprules.h"
 
 #include <cstring>
@@ -16,7 +12,7 @@ using Call = std::function<int(qwvp &)>;
 Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class RuleCommandsTest : public QObject
+class RuleCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -37,12 +33,6 @@ private slots:
     void failedReadsLeaveRecords();
     void oversizedAnswersStayInBounds_data();
     void oversizedAnswersStayInBounds();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -52,29 +42,12 @@ static QByteArray hex(const char *text)
 
 void RuleCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void RuleCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString RuleCommandsTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 static WvpRuleAction action(uint32_t level)
