@@ -1,12 +1,8 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <cstring>
 #include <functional>
@@ -45,7 +41,7 @@ static QByteArray bytesOf(const void *data, int size)
     return QByteArray(static_cast<const char *>(data), size);
 }
 
-class CellularCommandsTest : public QObject
+class CellularCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -76,24 +72,16 @@ private slots:
 
 private:
     void servePieces(uint8_t code, const QByteArray &content, int silentPiece = -1, int pieceSize = 128);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 void CellularCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void CellularCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 // The device answers GET [code, piece] with that piece of the content; one piece may stay silent.

@@ -1,13 +1,9 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
 #include "NfcImageFixture.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <cstring>
 #include <functional>
@@ -24,7 +20,7 @@ static QByteArray cText(const char *field, int width)
     return QByteArray(field, int(strnlen(field, size_t(width))));
 }
 
-class IdentityCommandsTest : public QObject
+class IdentityCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -54,26 +50,16 @@ private slots:
     void oversizedAnswers_data();
     void oversizedAnswers();
     void loopbackReadsTheImage();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 void IdentityCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void IdentityCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 void IdentityCommandsTest::requestFrames_data()
