@@ -9,11 +9,9 @@
 
 // Cellular, SMS and cloud sub-commands: request frames written by hand from the sub-command
 // tables, records decoded from bytes the test builds itself, certificates in pieces.
-using LinkCall = std::function<int(qwvp &)>;
 // Runs a read and returns what it wrote, or "failed" when it reported a failure.
 using ReadCall = std::function<QByteArray(qwvp &)>;
 using BufferCall = std::function<int(qwvp &, uint8_t *)>;
-Q_DECLARE_METATYPE(LinkCall)
 Q_DECLARE_METATYPE(ReadCall)
 Q_DECLARE_METATYPE(BufferCall)
 

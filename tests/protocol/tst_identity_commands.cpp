@@ -10,9 +10,7 @@
 
 // Identity, clock and status sub-commands: request frames written by hand from the
 // sub-command tables, and answers decoded from records the test builds itself.
-using LinkCall = std::function<int(qwvp &)>;
 using BufferCall = std::function<int(qwvp &, uint8_t *)>;
-Q_DECLARE_METATYPE(LinkCall)
 Q_DECLARE_METATYPE(BufferCall)
 
 static QByteArray cText(const char *field, int width)

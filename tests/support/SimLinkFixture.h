@@ -1,6 +1,7 @@
 #ifndef SIMLINKFIXTURE_H
 #define SIMLINKFIXTURE_H
 
+#include <QMetaType>
 #include <QScopedPointer>
 #include <QString>
 #include <functional>
@@ -9,14 +10,16 @@
 #include "TempAppDir.h"
 #include "qwvp.h"
 
+// One call on the link, as data tables and dry runs take it; returns the call's result.
+using LinkCall = std::function<int(qwvp &)>;
+Q_DECLARE_METATYPE(LinkCall)
+
 // A link on a simulated device's pty in a temporary application directory, with short
 // waits: a silent device is given up after 300 + 200 ms instead of about 24 s. A test class
 // derives from it and calls openSimLink() from init() and closeSimLink() from cleanup().
 class SimLinkFixture
 {
 protected:
-    using LinkCall = std::function<int(qwvp &)>;
-
     // A fresh application directory, device and link, the link opened on the device's
     // pty; returns whether the port opened.
     bool openSimLink();
