@@ -11,9 +11,7 @@
 // tables, records decoded from bytes the test builds itself, certificates in pieces.
 // Runs a read and returns what it wrote, or "failed" when it reported a failure.
 using ReadCall = std::function<QByteArray(qwvp &)>;
-using BufferCall = std::function<int(qwvp &, uint8_t *)>;
 Q_DECLARE_METATYPE(ReadCall)
-Q_DECLARE_METATYPE(BufferCall)
 
 static QByteArray cText(const char *field, int width)
 {
@@ -817,15 +815,10 @@ void CellularCommandsTest::oversizedAnswers_data()
 
 void CellularCommandsTest::oversizedAnswers()
 {
-    // The longest answer a frame can carry, with no NUL anywhere.
     QFETCH(int, code);
     QFETCH(int, width);
     QFETCH(BufferCall, call);
-    device->setGetAnswer(QByteArray(1, char(code)), QByteArray(WVP_PAYLOAD_MAX, 'Z'));
-    GuardedBuffer out(width);
-    QCOMPARE(call(*link, out.data()), 0);
-    QVERIFY(out.intact());
-    QVERIFY(out.field().contains('Z'));
+    checkOversizedAnswer(code, width, call);
 }
 
 QTEST_GUILESS_MAIN(CellularCommandsTest)

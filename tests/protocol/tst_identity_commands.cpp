@@ -10,8 +10,6 @@
 
 // Identity, clock and status sub-commands: request frames written by hand from the
 // sub-command tables, and answers decoded from records the test builds itself.
-using BufferCall = std::function<int(qwvp &, uint8_t *)>;
-Q_DECLARE_METATYPE(BufferCall)
 
 static QByteArray cText(const char *field, int width)
 {
@@ -570,15 +568,10 @@ void IdentityCommandsTest::oversizedAnswers_data()
 
 void IdentityCommandsTest::oversizedAnswers()
 {
-    // The longest answer a frame can carry, with no NUL anywhere.
     QFETCH(int, code);
     QFETCH(int, width);
     QFETCH(BufferCall, call);
-    device->setGetAnswer(QByteArray(1, char(code)), QByteArray(WVP_PAYLOAD_MAX, 'Z'));
-    GuardedBuffer out(width);
-    QCOMPARE(call(*link, out.data()), 0);
-    QVERIFY(out.intact());
-    QVERIFY(width == 0 || out.field().contains('Z'));
+    checkOversizedAnswer(code, width, call);
 }
 
 void IdentityCommandsTest::loopbackReadsTheImage()

@@ -1,6 +1,9 @@
 #include "SimLinkFixture.h"
 
+#include "GuardedBuffer.h"
 #include "SerialInfo.h"
+
+#include <QtTest>
 
 bool SimLinkFixture::openSimLink()
 {
@@ -43,4 +46,13 @@ QString SimLinkFixture::dryRun(const LinkCall &call, int expectedResult)
     if (result != expectedResult)
         return QString("result %1").arg(result);
     return frames;
+}
+
+void SimLinkFixture::checkOversizedAnswer(int code, int width, const BufferCall &call)
+{
+    device->setGetAnswer(QByteArray(1, char(code)), QByteArray(WVP_PAYLOAD_MAX, 'Z'));
+    GuardedBuffer out(width);
+    QCOMPARE(call(*link, out.data()), 0);
+    QVERIFY(out.intact());
+    QVERIFY(width == 0 || out.field().contains('Z'));
 }

@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QScopedPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "SimDevice.h"
@@ -12,7 +13,10 @@
 
 // One call on the link, as data tables and dry runs take it; returns the call's result.
 using LinkCall = std::function<int(qwvp &)>;
+// One read on the link into a caller's buffer; returns the read's result.
+using BufferCall = std::function<int(qwvp &, uint8_t *)>;
 Q_DECLARE_METATYPE(LinkCall)
+Q_DECLARE_METATYPE(BufferCall)
 
 // A link on a simulated device's pty in a temporary application directory, with short
 // waits: a silent device is given up after 300 + 200 ms instead of about 24 s. A test class
@@ -33,6 +37,10 @@ protected:
     // Runs the call as a dry run with frame recording; returns the frames it recorded, or
     // "result N" when it did not return expectedResult.
     QString dryRun(const LinkCall &call, int expectedResult = 0);
+    // Answers the sub-command's GET with the longest payload a frame carries, no NUL in it,
+    // and checks that the read into width bytes succeeds, writes nothing past them and, when
+    // it has a field, fills it.
+    void checkOversizedAnswer(int code, int width, const BufferCall &call);
 
     QScopedPointer<TempAppDir> appDir;
     QScopedPointer<SimDevice> device;
