@@ -1,14 +1,11 @@
 #include <QSerialPort>
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 // Faults of the serial image data transfer: a chunk that never left the PC must end the
 // transfer, or the device receives an image with a hole in it and the call reports success.
-class ImageTransferFaultsTest : public QObject
+class ImageTransferFaultsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -16,11 +13,6 @@ private slots:
     void cleanup();
     void unsentChunkEndsTransfer_data();
     void unsentChunkEndsTransfer();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 namespace {
@@ -34,24 +26,19 @@ QByteArray payloadOf(const QString &hexFrame)
 
 void ImageTransferFaultsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
+    QVERIFY(openSimLink());
     // Data chunks are never answered.
     device->setHandler([](uint8_t type, const QByteArray &) -> std::optional<QByteArray> {
         if (type == 0x03)
             return QByteArray();
         return std::nullopt;
     });
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
     link->setImageChunkPauseMs(0);
 }
 
 void ImageTransferFaultsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 void ImageTransferFaultsTest::unsentChunkEndsTransfer_data()
