@@ -245,6 +245,8 @@ int qwvp::pn532_init()
 {
     uint8_t reply[PN532_REPLY_BUFFER];
     uint16_t collected = 0;
+    // Only this reply may show the reader active, not one of an earlier activation.
+    nfcReaderActive = false;
     pn532_write(PN532_WAKEUP_SAM_CONFIG, sizeof PN532_WAKEUP_SAM_CONFIG);
     if (pn532_read(reply, &collected) != 0)
         return 1;

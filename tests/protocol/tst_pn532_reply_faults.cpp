@@ -7,14 +7,16 @@
 
 #include <cstring>
 
-// Block reads from the tag's SRAM must deliver the block of that read, never one that
-// came earlier in another reply.
-class NfcBlockReadFaultsTest : public QObject
+// Replies of the reader that are garbled, or that answer another command, must never count
+// as the answer to the command just sent.
+class Pn532ReplyFaultsTest : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
+    void garbledActivationFails_data();
+    void garbledActivationFails();
     void brokenSramReadIsNoBlock();
 
 private:
@@ -25,7 +27,7 @@ private:
 
 using R = SimNfcReader::Reply;
 
-void NfcBlockReadFaultsTest::init()
+void Pn532ReplyFaultsTest::init()
 {
     appDir.reset(new TempAppDir);
     reader.reset(new SimNfcReader);
@@ -37,14 +39,38 @@ void NfcBlockReadFaultsTest::init()
     link->setNfcPausePercent(0);
 }
 
-void NfcBlockReadFaultsTest::cleanup()
+void Pn532ReplyFaultsTest::cleanup()
 {
     link.reset();
     reader.reset();
     appDir.reset();
 }
 
-void NfcBlockReadFaultsTest::brokenSramReadIsNoBlock()
+void Pn532ReplyFaultsTest::garbledActivationFails_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("result");
+    QTest::newRow("plain") << int(R::Normal) << 0;
+    QTest::newRow("bad checksum") << int(R::BadChecksum) << 1;
+    QTest::newRow("silent") << int(R::Silent) << 1;
+}
+
+// The reader was activated by an earlier operation and never released (its release went
+// unanswered); the next activation stands or falls by its own reply.
+void Pn532ReplyFaultsTest::garbledActivationFails()
+{
+    QFETCH(int, kind);
+    QFETCH(int, result);
+    QCOMPARE(link->pn532_init(), 0);
+    reader->pushReply(R{R::Silent});
+    QCOMPARE(link->pn532_deinit(), 1);
+    R shaped;
+    shaped.kind = R::Kind(kind);
+    reader->pushReply(shaped);
+    QCOMPARE(link->pn532_init(), result);
+}
+
+void Pn532ReplyFaultsTest::brokenSramReadIsNoBlock()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -73,5 +99,5 @@ void NfcBlockReadFaultsTest::brokenSramReadIsNoBlock()
     QCOMPARE(result, 1);
 }
 
-QTEST_GUILESS_MAIN(NfcBlockReadFaultsTest)
-#include "tst_nfc_block_read_faults.moc"
+QTEST_GUILESS_MAIN(Pn532ReplyFaultsTest)
+#include "tst_pn532_reply_faults.moc"
