@@ -216,6 +216,9 @@ int qwvp::pn532_recv_data(uint8_t *dest, uint16_t length)
             ntag_poll_session();
             if (nfcSramDataReady) {
                 nfcSramDataReady = false;
+                // Only the reply to this read may deliver the block; a 64-byte answer to a
+                // status poll is not the SRAM contents.
+                nfcRxLength = 0;
                 pn532_write(PN532_READ_SRAM, sizeof PN532_READ_SRAM);
                 uint8_t reply[PN532_REPLY_BUFFER];
                 uint16_t collected = 0;
@@ -242,6 +245,8 @@ int qwvp::pn532_init()
 {
     uint8_t reply[PN532_REPLY_BUFFER];
     uint16_t collected = 0;
+    // Only this reply may show the reader active, not one of an earlier activation.
+    nfcReaderActive = false;
     pn532_write(PN532_WAKEUP_SAM_CONFIG, sizeof PN532_WAKEUP_SAM_CONFIG);
     if (pn532_read(reply, &collected) != 0)
         return 1;
