@@ -22,6 +22,7 @@
 
 #include "FormTexts.h"
 #include "MyCombobox.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "ui_zelktool.h"
 
@@ -45,26 +46,7 @@ public slots:
     void on_rs485Enabel_cb_clicked(bool on) { calls << QString("rs485 %1").arg(on); }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
-};
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
+using Form = MainFormFixture;
 
 } // namespace
 
@@ -141,11 +123,7 @@ void TestMainFormCellularModbusApp::lengthLimits()
     QCOMPARE(edit->maxLength(), limit);
     QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
     QVERIFY(edit->text().isEmpty());
-    if (limit < 300) {
-        // Typing stops at the limit.
-        QTest::keyClicks(edit, QString(limit + 1, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form::checkTypingStopsAtLimit(edit, limit);
 }
 
 void TestMainFormCellularModbusApp::startingStates()

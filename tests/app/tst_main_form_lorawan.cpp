@@ -20,6 +20,7 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "MyCombobox.h"
 #include "ui_zelktool.h"
@@ -48,26 +49,7 @@ public slots:
     void on_nfcReadStatus_btn_clicked() { calls << "read"; }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
-};
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
+using Form = MainFormFixture;
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -335,10 +317,7 @@ void TestMainFormLorawan::lengthLimits()
     QCOMPARE(edit->isReadOnly(), readOnly);
     QVERIFY(edit->isEnabled());
     QVERIFY(edit->text().isEmpty());
-    if (!readOnly && limit < 100) {
-        QTest::keyClicks(edit, QString(limit + 1, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form::checkTypingStopsAtLimit(edit, limit);
 }
 
 void TestMainFormLorawan::texts_data()

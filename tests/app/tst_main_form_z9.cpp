@@ -21,6 +21,7 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "MyCombobox.h"
 #include "ui_zelktool.h"
@@ -49,17 +50,7 @@ public slots:
     bool on_modbusChannelSave_btn_2_clicked() { calls << "channelSave"; return true; }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
+struct Form : MainFormFixture {
     // Shows the Z9 page with the given tab current, laid out as on screen.
     void show(int tab)
     {
@@ -71,14 +62,6 @@ struct Form {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
 
 QString catalogue()
 {
@@ -301,10 +284,7 @@ void TestMainFormZ9::lengthLimits()
     QVERIFY(edit);
     QCOMPARE(edit->maxLength(), limit);
     QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
-    if (limit < 100) {
-        QTest::keyClicks(edit, QString(limit + 3, QChar('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form::checkTypingStopsAtLimit(edit, limit);
 }
 
 void TestMainFormZ9::texts_data()

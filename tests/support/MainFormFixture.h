@@ -1,0 +1,50 @@
+#ifndef MAINFORMFIXTURE_H
+#define MAINFORMFIXTURE_H
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStringList>
+#include <QtTest>
+
+#include "MainFormSetup.h"
+#include "ui_zelktool.h"
+
+// The main form built on a bare window, its widgets found by name. Header only, for the
+// widget tests (the support library itself has no widgets).
+struct MainFormFixture
+{
+    QMainWindow window;
+    Ui_zelkTool ui;
+
+    MainFormFixture() { setupMainForm(&ui, &window); }
+
+    template <class T> T *get(const QString &name)
+    {
+        T *w = window.findChild<T *>(name);
+        if (!w)
+            qWarning("missing %s", qPrintable(name));
+        return w;
+    }
+
+    // Typing past the limit into the emptied edit leaves limit characters. Read-only edits
+    // and limits too long to type (300 and more) are passed over.
+    static void checkTypingStopsAtLimit(QLineEdit *edit, int limit)
+    {
+        if (edit->isReadOnly() || limit >= 300)
+            return;
+        edit->clear();
+        QTest::keyClicks(edit, QString(limit + 1, QLatin1Char('7')));
+        QCOMPARE(edit->text().size(), limit);
+    }
+};
+
+// A rich text as the form keeps it: each paragraph in <p>, in the empty head and body uic writes.
+inline QString html(const QStringList &paragraphs)
+{
+    QString body;
+    for (const QString &p : paragraphs)
+        body += "<p>" + p + "</p>";
+    return "<html><head/><body>" + body + "</body></html>";
+}
+
+#endif // MAINFORMFIXTURE_H
