@@ -117,13 +117,7 @@ void TestMainFormCellularModbusApp::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(bool, masked);
-    Form f;
-    auto *edit = f.get<QLineEdit>(name);
-    QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
-    QVERIFY(edit->text().isEmpty());
-    Form::checkTypingStopsAtLimit(edit, limit);
+    Form().checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormCellularModbusApp::startingStates()

@@ -312,12 +312,9 @@ void TestMainFormLorawan::lengthLimits()
     Form f;
     auto *edit = f.get<QLineEdit>(name);
     QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
     QCOMPARE(edit->isReadOnly(), readOnly);
     QVERIFY(edit->isEnabled());
-    QVERIFY(edit->text().isEmpty());
-    Form::checkTypingStopsAtLimit(edit, limit);
+    f.checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormLorawan::texts_data()

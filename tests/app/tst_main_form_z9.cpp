@@ -279,12 +279,7 @@ void TestMainFormZ9::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(bool, masked);
-    Form f;
-    auto *edit = f.get<QLineEdit>(name);
-    QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
-    Form::checkTypingStopsAtLimit(edit, limit);
+    Form().checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormZ9::texts_data()

@@ -26,6 +26,18 @@ struct MainFormFixture
         return w;
     }
 
+    // The named line edit starts empty with its length limit and echo mode, and typing
+    // stops at the limit.
+    void checkLineEdit(const QString &name, int limit, bool masked)
+    {
+        QLineEdit *edit = get<QLineEdit>(name);
+        QVERIFY(edit);
+        QCOMPARE(edit->maxLength(), limit);
+        QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
+        QVERIFY(edit->text().isEmpty());
+        checkTypingStopsAtLimit(edit, limit);
+    }
+
     // Typing past the limit into the emptied edit leaves limit characters. Read-only edits
     // and limits too long to type (300 and more) are passed over.
     static void checkTypingStopsAtLimit(QLineEdit *edit, int limit)
