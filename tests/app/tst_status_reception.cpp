@@ -2,7 +2,7 @@
 
 #include "AccessType.h"
 #include "SerialPortSetting.h"
-#include "TempAppDir.h"
+#include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
 
@@ -133,7 +133,7 @@ QList<int> range(int from, int to, const QList<int> &without = {})
 } // namespace
 
 // The status reception: one status record in, the window laid out for the device's family.
-class tst_StatusReception : public QObject
+class tst_StatusReception : public QObject, private ShownWindowTest
 {
     Q_OBJECT
 private slots:
@@ -159,22 +159,16 @@ private:
     void apply(const GET_DEVICE_INFO &r);
     QString flags() const;
     QStringList state() const;
-
-    std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<zelkTool> window;
 };
 
 void tst_StatusReception::init()
 {
-    dir = std::make_unique<TempAppDir>();
-    window = std::make_unique<zelkTool>();
-    window->show();
+    openWindow();
 }
 
 void tst_StatusReception::cleanup()
 {
-    window.reset();
-    dir.reset();
+    closeWindow();
 }
 
 // As the worker delivers it: a queued call of the slot, run by the event loop.

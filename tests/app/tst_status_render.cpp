@@ -1,7 +1,7 @@
 #include "zelktool.h"
 
 #include "AccessType.h"
-#include "TempAppDir.h"
+#include "ShownWindowTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,7 +110,7 @@ GET_DEVICE_INFO controllerRecord(const QString &productName, const QString &pn)
 
 // The Status page as the status reception leaves it: controllers, sensors of every model tag,
 // the power state's texts and styles.
-class tst_StatusRender : public QObject
+class tst_StatusRender : public QObject, private ShownWindowTest
 {
     Q_OBJECT
 private slots:
@@ -130,23 +130,16 @@ private slots:
     void loraController();
     void valveRows_data();
     void valveRows();
-
-private:
-    std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<zelkTool> window;
 };
 
 void tst_StatusRender::init()
 {
-    dir = std::make_unique<TempAppDir>();
-    window = std::make_unique<zelkTool>();
-    window->show();
+    openWindow();
 }
 
 void tst_StatusRender::cleanup()
 {
-    window.reset();
-    dir.reset();
+    closeWindow();
 }
 
 void tst_StatusRender::powerStates_data()
