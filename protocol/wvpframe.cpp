@@ -25,7 +25,7 @@ uint16_t wvpBuildFrame(const uint8_t *payload, uint16_t payloadLength, uint8_t *
     return 5;
 }
 
-static int hexDigit(char c)
+int wvpHexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -39,10 +39,10 @@ static int hexDigit(char c)
 int wvpHexToBytes(const char *hex, uint8_t *out, uint16_t byteCount)
 {
     for (uint16_t i = 0; i < byteCount; ++i) {
-        const int high = hexDigit(hex[2 * i]);
+        const int high = wvpHexDigit(hex[2 * i]);
         if (high < 0)
             return 1;
-        const int low = hexDigit(hex[2 * i + 1]);
+        const int low = wvpHexDigit(hex[2 * i + 1]);
         if (low < 0)
             return 1;
         out[i] = uint8_t(high << 4 | low);

@@ -45,6 +45,8 @@ uint16_t wvpBuildFrame(const uint8_t *payload, uint16_t payloadLength, uint8_t *
 
 // Hex text, two digits per byte, either case. Returns 0, or 1 at the first non-hex character.
 int wvpHexToBytes(const char *hex, uint8_t *out, uint16_t byteCount);
+// The value of one hexadecimal digit (either case), -1 for any other character.
+int wvpHexDigit(char c);
 // Lower-case "%02x" per byte into out (2 * count characters plus a terminating zero).
 int wvpBytesToHex(const uint8_t *bytes, uint16_t count, char *out);
 QString wvpBytesToHexString(const uint8_t *bytes, uint16_t count);

@@ -1,5 +1,7 @@
 #include "Conversions.h"
 
+#include "wvpframe.h"
+
 #include <QDebug>
 #include <QStringList>
 
@@ -7,14 +9,7 @@ namespace {
 
 int hexDigit(QChar c)
 {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
+    return c.unicode() < 0x80 ? wvpHexDigit(char(c.unicode())) : -1;
 }
 
 // A group of one or two digits; anything that is not hexadecimal gives 0.

@@ -1,6 +1,7 @@
 #include "FileCipher.h"
 
 #include "AppDirectory.h"
+#include "wvpframe.h"
 
 #include <QDebug>
 #include <QFile>
@@ -40,17 +41,6 @@ struct CipherContextFree
 
 FileCipher::FileCipher() = default;
 
-int FileCipher::hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int FileCipher::keyFromText(const char *keyText, uint8_t key[16])
 {
     if (!keyText)
@@ -58,7 +48,7 @@ int FileCipher::keyFromText(const char *keyText, uint8_t key[16])
     int values[KEY_TEXT_CHARACTERS];
     for (int n = 0; n < KEY_TEXT_CHARACTERS; ++n) {
         // A terminator ends the text early and is no digit either.
-        values[n] = hexDigitValue(keyText[n]);
+        values[n] = wvpHexDigit(keyText[n]);
         if (values[n] < 0) {
             qDebug() << "FileCipher" << "key text refused";
             return BadKeyText;

@@ -36,7 +36,6 @@ public:
     static int cryptBlock(const uint8_t key[16], uint8_t block[16], int direction);
     // Key byte n is built from the overlapping digit pair n, n + 1 of the first 17 characters.
     static int keyFromText(const char *keyText, uint8_t key[16]);
-    static int hexDigitValue(char c); // -1 for a character that is not a hexadecimal digit
     static size_t paddedSize(size_t length);
     // The key text of the key the image files are enciphered with, built from the 16 ASCII
     // characters in config.ini Upgrade/cipherKey: NoBuiltInKey when the setting is missing,
