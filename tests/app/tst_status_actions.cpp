@@ -12,6 +12,7 @@
 #include "WaitingWnd.h"
 #include "qwvp.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,15 +27,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QObject *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 void click(QWidget *window, const QString &name)
 {

@@ -5,6 +5,7 @@
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QWidget *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 GET_DEVICE_INFO record(const QString &name, const QString &pn, const QString &oem, const QString &sw,
                        const QString &hw)

@@ -2,6 +2,7 @@
 
 #include "AccessType.h"
 #include "ShownWindowTest.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,15 +17,6 @@ namespace {
 
 const QString GREEN = "font-size:13px;font-family:\"Arial\";color: rgb(0, 100, 0);";
 const QString RED = "font-size:13px;font-family:\"Arial\";color: rgb(255, 0, 0);";
-
-template <typename T = QWidget>
-T *widget(QWidget *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 // A widget of the device-setting form, inside the Device Settings page.
 template <typename T = QWidget>
