@@ -176,6 +176,11 @@ int qwvp::wvp_send_upgrade_image(const uint8_t *data, uint32_t datasize)
         const uint32_t length = remaining < chunkSize ? remaining : chunkSize;
         const uint16_t frameLength = wvpBuildFrame(data + offset, uint16_t(length), frame.data(), WVP_FRAME_IMAGE);
         wvp_send_pkt(frame.data(), frameLength);
+        // A chunk that never left the PC would leave a hole in the image: nothing may follow it.
+        if (sendFailed && linkMode != WVP_MODE_LOOPBACK && !dryRun) {
+            qDebug() << "wvp_send_upgrade_image" << "chunk not written after" << sent << "bytes";
+            return WVP_RESULT_FAILED;
+        }
         sent += length;
         offset += length;
         remaining -= length;

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <openssl/evp.h>
 
@@ -165,9 +166,12 @@ int FileCipher::cryptFileWithKey(const char *inputPath, const char *outputPath, 
     OPENSSL_cleanse(key, sizeof key);
     if (result != Ok)
         return result;
-    QFile output(QFile::decodeName(outputPath ? outputPath : ""));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(data) != data.size()
-        || !output.flush()) {
+    // The file that is there (possibly the input itself) is replaced only by a complete output.
+    // The explicit flush catches a short write that commit() alone lets pass.
+    QSaveFile output(QFile::decodeName(outputPath ? outputPath : ""));
+    output.setDirectWriteFallback(true);
+    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() || !output.flush()
+        || !output.commit()) {
         qDebug() << "FileCipher" << "cannot write" << output.fileName() << output.errorString();
         return OutputUnwritable;
     }

@@ -1,25 +1,17 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <cstring>
 #include <functional>
 
 // Cellular, SMS and cloud sub-commands: request frames written by hand from the sub-command
 // tables, records decoded from bytes the test builds itself, certificates in pieces.
-using LinkCall = std::function<int(qwvp &)>;
 // Runs a read and returns what it wrote, or "failed" when it reported a failure.
 using ReadCall = std::function<QByteArray(qwvp &)>;
-using BufferCall = std::function<int(qwvp &, uint8_t *)>;
-Q_DECLARE_METATYPE(LinkCall)
 Q_DECLARE_METATYPE(ReadCall)
-Q_DECLARE_METATYPE(BufferCall)
 
 static QByteArray cText(const char *field, int width)
 {
@@ -45,7 +37,7 @@ static QByteArray bytesOf(const void *data, int size)
     return QByteArray(static_cast<const char *>(data), size);
 }
 
-class CellularCommandsTest : public QObject
+class CellularCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -76,24 +68,16 @@ private slots:
 
 private:
     void servePieces(uint8_t code, const QByteArray &content, int silentPiece = -1, int pieceSize = 128);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 void CellularCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void CellularCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 // The device answers GET [code, piece] with that piece of the content; one piece may stay silent.
@@ -831,15 +815,10 @@ void CellularCommandsTest::oversizedAnswers_data()
 
 void CellularCommandsTest::oversizedAnswers()
 {
-    // The longest answer a frame can carry, with no NUL anywhere.
     QFETCH(int, code);
     QFETCH(int, width);
     QFETCH(BufferCall, call);
-    device->setGetAnswer(QByteArray(1, char(code)), QByteArray(WVP_PAYLOAD_MAX, 'Z'));
-    GuardedBuffer out(width);
-    QCOMPARE(call(*link, out.data()), 0);
-    QVERIFY(out.intact());
-    QVERIFY(out.field().contains('Z'));
+    checkOversizedAnswer(code, width, call);
 }
 
 QTEST_GUILESS_MAIN(CellularCommandsTest)

@@ -1,17 +1,14 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
 #include "NfcImageFixture.h"
 #include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <cstring>
 
 // The device-side request handlers: when they answer, in loopback mode and on the line,
 // the firmware image receiver, and requests that come before any image.
-class DeviceSideTest : public QObject
+class DeviceSideTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -34,9 +31,6 @@ private:
     void fromLine(const QByteArray &frames);
     QByteArray imageBytes(int at, int count) const;
 
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
     NFC_DEVICE_IMAGE deviceImage;
 };
 
@@ -62,16 +56,13 @@ void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
 
 void DeviceSideTest::init()
 {
-    appDir.reset(new TempAppDir);
-    link.reset(new qwvp);
+    createLink();
     std::memset(deviceImage.bytes, 0, sizeof deviceImage.bytes);
 }
 
 void DeviceSideTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 QByteArray DeviceSideTest::exchange(uint8_t type, const QByteArray &payload)
@@ -105,8 +96,7 @@ QByteArray DeviceSideTest::imageBytes(int at, int count) const
 
 void DeviceSideTest::openLine()
 {
-    device.reset(new SimDevice);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openOnDevice());
 }
 
 void DeviceSideTest::fromLine(const QByteArray &frames)

@@ -1,30 +1,22 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
 #include "GuardedBuffer.h"
 #include "LeBytes.h"
 #include "NfcImageFixture.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <cstring>
 #include <functional>
 
 // Identity, clock and status sub-commands: request frames written by hand from the
 // sub-command tables, and answers decoded from records the test builds itself.
-using LinkCall = std::function<int(qwvp &)>;
-using BufferCall = std::function<int(qwvp &, uint8_t *)>;
-Q_DECLARE_METATYPE(LinkCall)
-Q_DECLARE_METATYPE(BufferCall)
 
 static QByteArray cText(const char *field, int width)
 {
     return QByteArray(field, int(strnlen(field, size_t(width))));
 }
 
-class IdentityCommandsTest : public QObject
+class IdentityCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -54,26 +46,16 @@ private slots:
     void oversizedAnswers_data();
     void oversizedAnswers();
     void loopbackReadsTheImage();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 void IdentityCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void IdentityCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 void IdentityCommandsTest::requestFrames_data()
@@ -586,15 +568,10 @@ void IdentityCommandsTest::oversizedAnswers_data()
 
 void IdentityCommandsTest::oversizedAnswers()
 {
-    // The longest answer a frame can carry, with no NUL anywhere.
     QFETCH(int, code);
     QFETCH(int, width);
     QFETCH(BufferCall, call);
-    device->setGetAnswer(QByteArray(1, char(code)), QByteArray(WVP_PAYLOAD_MAX, 'Z'));
-    GuardedBuffer out(width);
-    QCOMPARE(call(*link, out.data()), 0);
-    QVERIFY(out.intact());
-    QVERIFY(width == 0 || out.field().contains('Z'));
+    checkOversizedAnswer(code, width, call);
 }
 
 void IdentityCommandsTest::loopbackReadsTheImage()

@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <QRandomGenerator>
 #include <QSettings>
@@ -15,7 +11,7 @@
 // The serial firmware image frames against the simulated device over a pty: markers,
 // header layouts, chunking with its model rules, pacing and liveness checks; and the
 // local check of an image before anything is sent.
-class ImageTransferTest : public QObject
+class ImageTransferTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -43,10 +39,6 @@ private:
     // One letter per frame the device received: B begin, H header, E end, C chunk, P ping.
     QString wireSequence() const;
     QList<int> chunkSizes() const;
-
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 
     // What the device answers; read by its thread.
     struct Script
@@ -87,9 +79,8 @@ QByteArray payloadOf(const QString &hexFrame)
 
 void ImageTransferTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
+    QVERIFY(openSimLink());
+    link->setImageChunkPauseMs(0);
     script = std::make_shared<Script>();
     std::shared_ptr<Script> s = script;
     device->setHandler([s](uint8_t type, const QByteArray &) -> std::optional<QByteArray> {
@@ -105,15 +96,11 @@ void ImageTransferTest::init()
         }
         return std::nullopt;
     });
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
-    link->setImageChunkPauseMs(0);
 }
 
 void ImageTransferTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
+    closeSimLink();
 }
 
 QByteArray ImageTransferTest::randomImage(int size) const

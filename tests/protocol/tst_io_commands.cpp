@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvpio.h"
 
 #include <QSerialPort>
@@ -14,11 +10,9 @@
 
 // I/O, serial, Modbus and sensor sub-commands: request frames from the catalogue tables
 // (dry run + recording), answers decoded from records built here byte by byte.
-using Call = std::function<int(qwvp &)>;
-Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class IoCommandsTest : public QObject
+class IoCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -51,12 +45,6 @@ private slots:
     void powerOffDoesNotWait();
     void oversizedAnswersStayInBounds_data();
     void oversizedAnswersStayInBounds();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -71,80 +59,63 @@ static QString frameHex(uint8_t type, const QByteArray &payload)
 
 void IoCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void IoCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString IoCommandsTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 void IoCommandsTest::setFrames_data()
 {
     QTest::addColumn<QString>("product");
-    QTest::addColumn<Call>("call");
+    QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
     const QString none;
-    QTest::newRow("output 2 on") << none << Call([](qwvp &l) { return l.wvp_set_output(2, 1, 0); })
+    QTest::newRow("output 2 on") << none << LinkCall([](qwvp &l) { return l.wvp_set_output(2, 1, 0); })
                                  << "7e050c00100201000000007e";
-    QTest::newRow("reporting interval 3600") << none << Call([](qwvp &l) { return l.wvp_set_reporting_interval(3600); })
+    QTest::newRow("reporting interval 3600") << none << LinkCall([](qwvp &l) { return l.wvp_set_reporting_interval(3600); })
                                              << "7e050a0028100e00007e";
-    QTest::newRow("collect interval 60") << none << Call([](qwvp &l) { return l.wvp_set_collect_interval(60); })
+    QTest::newRow("collect interval 60") << none << LinkCall([](qwvp &l) { return l.wvp_set_collect_interval(60); })
                                          << "7e050a00293c0000007e";
-    QTest::newRow("ai 1 upper 20.0") << none << Call([](qwvp &l) { return l.wvp_set_ai_upper_limit(1, 20.0f); })
+    QTest::newRow("ai 1 upper 20.0") << none << LinkCall([](qwvp &l) { return l.wvp_set_ai_upper_limit(1, 20.0f); })
                                      << "7e050b002a010000a0417e";
-    QTest::newRow("ai 2 lower -1.5") << none << Call([](qwvp &l) { return l.wvp_set_ai_lower_limit(2, -1.5f); })
+    QTest::newRow("ai 2 lower -1.5") << none << LinkCall([](qwvp &l) { return l.wvp_set_ai_lower_limit(2, -1.5f); })
                                      << "7e050b002b020000c0bf7e";
-    QTest::newRow("auto report on") << none << Call([](qwvp &l) { return l.wvp_set_auto_report(1); })
+    QTest::newRow("auto report on") << none << LinkCall([](qwvp &l) { return l.wvp_set_auto_report(1); })
                                     << "7e0508005602007e";
-    QTest::newRow("auto report 5 is on") << none << Call([](qwvp &l) { return l.wvp_set_auto_report(5); })
+    QTest::newRow("auto report 5 is on") << none << LinkCall([](qwvp &l) { return l.wvp_set_auto_report(5); })
                                          << "7e0508005602007e";
-    QTest::newRow("auto report off") << none << Call([](qwvp &l) { return l.wvp_set_auto_report(0); })
+    QTest::newRow("auto report off") << none << LinkCall([](qwvp &l) { return l.wvp_set_auto_report(0); })
                                      << "7e0508005600007e";
-    QTest::newRow("output enable") << none << Call([](qwvp &l) { return l.wvp_set_output_enable(1, 0); })
+    QTest::newRow("output enable") << none << LinkCall([](qwvp &l) { return l.wvp_set_output_enable(1, 0); })
                                    << "7e0508005801007e";
-    QTest::newRow("power on") << none << Call([](qwvp &l) { return l.wvp_set_power_state(1); }) << "7e05070059017e";
-    QTest::newRow("power off") << none << Call([](qwvp &l) { return l.wvp_set_power_state(0); }) << "7e05070059007e";
-    QTest::newRow("power mode") << none << Call([](qwvp &l) { return l.wvp_set_power_mode(2); }) << "7e0507005a027e";
-    QTest::newRow("solenoid wiring") << none << Call([](qwvp &l) { return l.wvp_set_solenoid_wiring(1); })
+    QTest::newRow("power on") << none << LinkCall([](qwvp &l) { return l.wvp_set_power_state(1); }) << "7e05070059017e";
+    QTest::newRow("power off") << none << LinkCall([](qwvp &l) { return l.wvp_set_power_state(0); }) << "7e05070059007e";
+    QTest::newRow("power mode") << none << LinkCall([](qwvp &l) { return l.wvp_set_power_mode(2); }) << "7e0507005a027e";
+    QTest::newRow("solenoid wiring") << none << LinkCall([](qwvp &l) { return l.wvp_set_solenoid_wiring(1); })
                                      << "7e0507005b017e";
-    QTest::newRow("response time 500") << none << Call([](qwvp &l) { return l.wvp_set_response_time(500); })
+    QTest::newRow("response time 500") << none << LinkCall([](qwvp &l) { return l.wvp_set_response_time(500); })
                                        << "7e050a005cf40100007e";
-    QTest::newRow("data reporting") << none << Call([](qwvp &l) { return l.wvp_set_data_reporting(1); })
+    QTest::newRow("data reporting") << none << LinkCall([](qwvp &l) { return l.wvp_set_data_reporting(1); })
                                     << "7e0507005d017e";
-    QTest::newRow("screen auto sleep") << none << Call([](qwvp &l) { return l.wvp_set_screen_auto_sleep(30); })
+    QTest::newRow("screen auto sleep") << none << LinkCall([](qwvp &l) { return l.wvp_set_screen_auto_sleep(30); })
                                        << "7e050700621e7e";
-    QTest::newRow("screen display mode") << none << Call([](qwvp &l) { return l.wvp_set_screen_display_mode(1); })
+    QTest::newRow("screen display mode") << none << LinkCall([](qwvp &l) { return l.wvp_set_screen_display_mode(1); })
                                          << "7e05070063017e";
-    QTest::newRow("calibration mode") << none << Call([](qwvp &l) { return l.wvp_set_calibration_mode(1); })
+    QTest::newRow("calibration mode") << none << LinkCall([](qwvp &l) { return l.wvp_set_calibration_mode(1); })
                                       << "7e05070065017e";
-    QTest::newRow("ai type") << none << Call([](qwvp &l) { return l.wvp_set_ai_type(1, 1, 3); })
+    QTest::newRow("ai type") << none << LinkCall([](qwvp &l) { return l.wvp_set_ai_type(1, 1, 3); })
                              << "7e050900540101037e";
-    QTest::newRow("ai power") << none << Call([](qwvp &l) {
+    QTest::newRow("ai power") << none << LinkCall([](qwvp &l) {
         WvpAiPower p;
         p.collectInterval = 600;
         p.aiPowerTime = 30;
         p.aiPowerEnable = 1;
         return l.wvp_set_ai_power(p);
     }) << "7e050b005558021e00017e";
-    QTest::newRow("gpio 2 config") << none << Call([](qwvp &l) {
+    QTest::newRow("gpio 2 config") << none << LinkCall([](qwvp &l) {
         WvpGpioConfig g;
         g.gpioEnable = 1;
         g.gpioType = 2;
@@ -153,12 +124,12 @@ void IoCommandsTest::setFrames_data()
         g.gpioFilter = 5;
         return l.wvp_set_gpio_config(2, g);
     }) << "7e050c00530201020001057e";
-    QTest::newRow("counter 1 start") << none << Call([](qwvp &l) { return l.wvp_set_counter(1, 2); })
+    QTest::newRow("counter 1 start") << none << LinkCall([](qwvp &l) { return l.wvp_set_counter(1, 2); })
                                      << "7e050b006001020000007e";
-    QTest::newRow("calibration") << none << Call([](qwvp &l) { return l.wvp_set_calibration(1, -25, 1, 30); })
+    QTest::newRow("calibration") << none << LinkCall([](qwvp &l) { return l.wvp_set_calibration(1, -25, 1, 30); })
                                  << "7e050c006101e7ff011e007e";
     // Value 300 = 2c 01 at wire offsets 3 and 4, split over the two records.
-    QTest::newRow("abnormal value 300") << none << Call([](qwvp &l) {
+    QTest::newRow("abnormal value 300") << none << LinkCall([](qwvp &l) {
         WvpAbnormalHead head;
         head.abnormalEnable = 1;
         head.abnormalRange = -5;
@@ -169,7 +140,7 @@ void IoCommandsTest::setFrames_data()
         tail.abnormalRetryInterval = 10;
         return l.wvp_set_abnormal_set(head, tail);
     }) << "7e050d006401fbff2c01030a7e";
-    const Call alarm = [](qwvp &l) {
+    const LinkCall alarm = [](qwvp &l) {
         WvpThresholdAlarm a;
         a.thresholdMode = 1;
         a.thresholdGreater = 300;
@@ -185,7 +156,7 @@ void IoCommandsTest::setFrames_data()
     QTest::newRow("threshold other") << "KQ2381" << alarm << "7e0515005201012c01ceff0a001400016400f6ff7e";
     QTest::newRow("threshold lower-case y6 is other") << "KQ23y6" << alarm
                                                       << "7e0515005201012c01ceff0a001400016400f6ff7e";
-    const Call channel = [](qwvp &l) {
+    const LinkCall channel = [](qwvp &l) {
         WvpModbusChannel c;
         c.enable = 1;
         c.slaveid = 1;
@@ -199,7 +170,7 @@ void IoCommandsTest::setFrames_data()
     };
     QTest::newRow("modbus channel") << none << channel
                                     << "7e051f002f03010102030101000154656d700000000000000000000000007e";
-    QTest::newRow("modbus channel name cut to 15") << none << Call([](qwvp &l) {
+    QTest::newRow("modbus channel name cut to 15") << none << LinkCall([](qwvp &l) {
         WvpModbusChannel c;
         std::strcpy(c.name, "ABCDEFGHIJKLMNOP"); // 16 characters fill the field
         return l.wvp_set_modbus_channel(c, 1);
@@ -209,7 +180,7 @@ void IoCommandsTest::setFrames_data()
 void IoCommandsTest::setFrames()
 {
     QFETCH(QString, product);
-    QFETCH(Call, call);
+    QFETCH(LinkCall, call);
     link->productNameRaw = product;
     QFETCH(QString, frame);
     QCOMPARE(dryRun(call), "\n" + frame);
@@ -805,30 +776,30 @@ void IoCommandsTest::powerOffDoesNotWait()
 // outputs (the sanitizer build catches any overrun).
 void IoCommandsTest::oversizedAnswersStayInBounds_data()
 {
-    QTest::addColumn<Call>("call");
-    QTest::newRow("uartcfg") << Call([](qwvp &l) { WvpUartConfig c; return l.wvp_get_uartcfg(c, 1); });
-    QTest::newRow("threshold block") << Call([](qwvp &l) { WvpSensorCalibrationBlock b; return l.wvp_get_threshold_block(b); });
-    QTest::newRow("threshold alarm") << Call([](qwvp &l) { WvpThresholdAlarm a; return l.wvp_get_threshold_alarm(1, a); });
-    QTest::newRow("abnormal") << Call([](qwvp &l) { WvpAbnormalHead h; WvpAbnormalTail t; return l.wvp_get_abnormal_set(h, t); });
-    QTest::newRow("calibration") << Call([](qwvp &l) { uint8_t a, b; int16_t c, d; return l.wvp_get_calibration(a, c, b, d); });
-    QTest::newRow("modbus config") << Call([](qwvp &l) { WvpModbusConfig c; return l.wvp_get_modbus_config(c); });
-    QTest::newRow("modbus channel") << Call([](qwvp &l) { WvpModbusChannel c; return l.wvp_get_modbus_channel(c, 1); });
-    QTest::newRow("gpio config") << Call([](qwvp &l) { WvpGpioConfig g; return l.wvp_get_gpio_config(1, g); });
-    QTest::newRow("ai power") << Call([](qwvp &l) { WvpAiPower p; return l.wvp_get_ai_power(p); });
-    QTest::newRow("counter") << Call([](qwvp &l) { uint8_t a, b; uint32_t c; return l.wvp_get_counter(1, a, b, c); });
-    QTest::newRow("input state") << Call([](qwvp &l) { uint8_t s; return l.wvp_get_input_state(1, s); });
-    QTest::newRow("ai reading") << Call([](qwvp &l) { float v, m; return l.wvp_get_ai_reading(1, v, m); });
-    QTest::newRow("solenoid one byte") << Call([](qwvp &l) {
+    QTest::addColumn<LinkCall>("call");
+    QTest::newRow("uartcfg") << LinkCall([](qwvp &l) { WvpUartConfig c; return l.wvp_get_uartcfg(c, 1); });
+    QTest::newRow("threshold block") << LinkCall([](qwvp &l) { WvpSensorCalibrationBlock b; return l.wvp_get_threshold_block(b); });
+    QTest::newRow("threshold alarm") << LinkCall([](qwvp &l) { WvpThresholdAlarm a; return l.wvp_get_threshold_alarm(1, a); });
+    QTest::newRow("abnormal") << LinkCall([](qwvp &l) { WvpAbnormalHead h; WvpAbnormalTail t; return l.wvp_get_abnormal_set(h, t); });
+    QTest::newRow("calibration") << LinkCall([](qwvp &l) { uint8_t a, b; int16_t c, d; return l.wvp_get_calibration(a, c, b, d); });
+    QTest::newRow("modbus config") << LinkCall([](qwvp &l) { WvpModbusConfig c; return l.wvp_get_modbus_config(c); });
+    QTest::newRow("modbus channel") << LinkCall([](qwvp &l) { WvpModbusChannel c; return l.wvp_get_modbus_channel(c, 1); });
+    QTest::newRow("gpio config") << LinkCall([](qwvp &l) { WvpGpioConfig g; return l.wvp_get_gpio_config(1, g); });
+    QTest::newRow("ai power") << LinkCall([](qwvp &l) { WvpAiPower p; return l.wvp_get_ai_power(p); });
+    QTest::newRow("counter") << LinkCall([](qwvp &l) { uint8_t a, b; uint32_t c; return l.wvp_get_counter(1, a, b, c); });
+    QTest::newRow("input state") << LinkCall([](qwvp &l) { uint8_t s; return l.wvp_get_input_state(1, s); });
+    QTest::newRow("ai reading") << LinkCall([](qwvp &l) { float v, m; return l.wvp_get_ai_reading(1, v, m); });
+    QTest::newRow("solenoid one byte") << LinkCall([](qwvp &l) {
         uint8_t area[3] = {0xCC, 0xCC, 0xCC};
         const int r = l.wvp_get_solenoid_wiring(area[1]);
         return (area[0] == 0xCC && area[1] == 0xAB && area[2] == 0xCC) ? r : 99;
     });
-    QTest::newRow("data reporting one byte") << Call([](qwvp &l) {
+    QTest::newRow("data reporting one byte") << LinkCall([](qwvp &l) {
         uint8_t area[3] = {0xCC, 0xCC, 0xCC};
         const int r = l.wvp_get_data_reporting(area[1]);
         return (area[0] == 0xCC && area[1] == 0xAB && area[2] == 0xCC) ? r : 99;
     });
-    QTest::newRow("modbus value cut") << Call([](qwvp &l) {
+    QTest::newRow("modbus value cut") << LinkCall([](qwvp &l) {
         uint8_t area[128 + 1];
         area[128] = 0xCC;
         uint16_t length = 0;
@@ -839,7 +810,7 @@ void IoCommandsTest::oversizedAnswersStayInBounds_data()
 
 void IoCommandsTest::oversizedAnswersStayInBounds()
 {
-    QFETCH(Call, call);
+    QFETCH(LinkCall, call);
     device->setGetAnswer(QByteArray(), QByteArray(WVP_PAYLOAD_MAX, char(0xAB)));
     QCOMPARE(call(*link), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 // The host-side sub-command functions, unchanged, against the loopback device: what one
 // writes into the NFC image, the matching read gives back.
@@ -73,6 +74,18 @@ QString uartText(const WvpUartConfig &c)
         .arg(c.serverIp2[0]).arg(c.serverIp2[1]).arg(c.serverIp2[2]).arg(c.serverIp2[3]).arg(c.serverPort2);
 }
 
+// A JH830 row that sets one number and reads it back; the accessors alone give the type.
+template <typename T>
+void numberRow(const char *name, int (qwvp::*setter)(T), int (qwvp::*getter)(T &), std::common_type_t<T> value)
+{
+    QTest::newRow(name) << "JH830" << SetStep([=](qwvp &l) { return (l.*setter)(value); })
+                        << GetStep([=](qwvp &l) {
+                               T v = 0;
+                               return (l.*getter)(v) == 0 ? QString::number(v) : QString("failed");
+                           })
+                        << QString::number(value);
+}
+
 } // namespace
 
 void LoopbackSubCommandsTest::init()
@@ -104,32 +117,14 @@ void LoopbackSubCommandsTest::roundTrip_data()
     QTest::addColumn<GetStep>("get");
     QTest::addColumn<QString>("expected");
 
-    auto u32Row = [](const char *name, int (qwvp::*setter)(uint32_t), int (qwvp::*getter)(uint32_t &),
-                     uint32_t value) {
-        QTest::newRow(name) << "JH830" << SetStep([=](qwvp &l) { return (l.*setter)(value); })
-                            << GetStep([=](qwvp &l) {
-                                   uint32_t v = 0;
-                                   return (l.*getter)(v) == 0 ? QString::number(v) : QString("failed");
-                               })
-                            << QString::number(value);
-    };
-    auto byteRow = [](const char *name, int (qwvp::*setter)(uint8_t), int (qwvp::*getter)(uint8_t &),
-                      uint8_t value) {
-        QTest::newRow(name) << "JH830" << SetStep([=](qwvp &l) { return (l.*setter)(value); })
-                            << GetStep([=](qwvp &l) {
-                                   uint8_t v = 0;
-                                   return (l.*getter)(v) == 0 ? QString::number(v) : QString("failed");
-                               })
-                            << QString::number(value);
-    };
-    u32Row("reporting interval", &qwvp::wvp_set_reporting_interval, &qwvp::wvp_get_reporting_interval, 900);
-    u32Row("collect interval", &qwvp::wvp_set_collect_interval, &qwvp::wvp_get_collect_interval, 120);
-    u32Row("response time", &qwvp::wvp_set_response_time, &qwvp::wvp_get_response_time, 300);
-    byteRow("power mode", &qwvp::wvp_set_power_mode, &qwvp::wvp_get_power_mode, 2);
-    byteRow("solenoid wiring", &qwvp::wvp_set_solenoid_wiring, &qwvp::wvp_get_solenoid_wiring, 1);
-    byteRow("data reporting", &qwvp::wvp_set_data_reporting, &qwvp::wvp_get_data_reporting, 1);
-    byteRow("screen auto sleep", &qwvp::wvp_set_screen_auto_sleep, &qwvp::wvp_get_screen_auto_sleep, 30);
-    byteRow("screen display mode", &qwvp::wvp_set_screen_display_mode, &qwvp::wvp_get_screen_display_mode, 3);
+    numberRow("reporting interval", &qwvp::wvp_set_reporting_interval, &qwvp::wvp_get_reporting_interval, 900);
+    numberRow("collect interval", &qwvp::wvp_set_collect_interval, &qwvp::wvp_get_collect_interval, 120);
+    numberRow("response time", &qwvp::wvp_set_response_time, &qwvp::wvp_get_response_time, 300);
+    numberRow("power mode", &qwvp::wvp_set_power_mode, &qwvp::wvp_get_power_mode, 2);
+    numberRow("solenoid wiring", &qwvp::wvp_set_solenoid_wiring, &qwvp::wvp_get_solenoid_wiring, 1);
+    numberRow("data reporting", &qwvp::wvp_set_data_reporting, &qwvp::wvp_get_data_reporting, 1);
+    numberRow("screen auto sleep", &qwvp::wvp_set_screen_auto_sleep, &qwvp::wvp_get_screen_auto_sleep, 30);
+    numberRow("screen display mode", &qwvp::wvp_set_screen_display_mode, &qwvp::wvp_get_screen_display_mode, 3);
 
     QTest::newRow("output enable") << "JH830" << SetStep([](qwvp &l) { return l.wvp_set_output_enable(1, 0); })
                                    << GetStep([](qwvp &l) {

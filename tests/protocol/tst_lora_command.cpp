@@ -1,21 +1,15 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvplora.h"
 
 #include <functional>
 
 // The LoRaWAN parameter sub-command: request frames by hand from its layout, answers
 // through the simulated device.
-using Call = std::function<int(qwvp &)>;
-Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class LoraCommandTest : public QObject
+class LoraCommandTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -31,12 +25,6 @@ private slots:
     void exactCopy();
     void failedReadLeavesBuffer();
     void keysStayOutOfTheLog();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -54,51 +42,34 @@ static QByteArray sequence(int size, int first = 0)
 
 void LoraCommandTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void LoraCommandTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString LoraCommandTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 void LoraCommandTest::setFrames_data()
 {
-    QTest::addColumn<Call>("call");
+    QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("u32 1000 at 0x4b") << Call([](qwvp &l) { return l.wvp_set_lora_param_u32(1000, 0x4b, 4); })
+    QTest::newRow("u32 1000 at 0x4b") << LinkCall([](qwvp &l) { return l.wvp_set_lora_param_u32(1000, 0x4b, 4); })
                                       << "7e050c00504b04e80300007e";
     QTest::newRow("u32 sends four bytes whatever the length byte")
-        << Call([](qwvp &l) { return l.wvp_set_lora_param_u32(0x01020304, 0xf8, 2); })
+        << LinkCall([](qwvp &l) { return l.wvp_set_lora_param_u32(0x01020304, 0xf8, 2); })
         << "7e050c0050f802040302017e";
-    QTest::newRow("byte 1 at 0x02") << Call([](qwvp &l) { return l.wvp_set_lora_param_byte(1, 0x02); })
+    QTest::newRow("byte 1 at 0x02") << LinkCall([](qwvp &l) { return l.wvp_set_lora_param_byte(1, 0x02); })
                                     << "7e050900500201017e";
-    QTest::newRow("device EUI") << Call([](qwvp &l) {
+    QTest::newRow("device EUI") << LinkCall([](qwvp &l) {
         const uint8_t eui[] = {0x70, 0xb3, 0xd5, 0x7e, 0xd0, 0x00, 0x12, 0x34};
         return l.wvp_set_lora_param(eui, 0x0b, sizeof eui);
     }) << "7e051000500b0870b3d57ed00012347e";
-    QTest::newRow("bytes, 8-bit length") << Call([](qwvp &l) {
+    QTest::newRow("bytes, 8-bit length") << LinkCall([](qwvp &l) {
         const uint8_t mask[] = {0xff, 0x00};
         return l.wvp_set_lora_param_bytes(mask, 0x5e, sizeof mask);
     }) << "7e050a00505e02ff007e";
-    QTest::newRow("read request") << Call([](qwvp &l) {
+    QTest::newRow("read request") << LinkCall([](qwvp &l) {
         uint8_t buffer[320];
         return l.wvp_get_lora_param(0x6a, 100, buffer, sizeof buffer);
     }) << "7e040800506a647e";
@@ -106,7 +77,7 @@ void LoraCommandTest::setFrames_data()
 
 void LoraCommandTest::setFrames()
 {
-    QFETCH(Call, call);
+    QFETCH(LinkCall, call);
     QFETCH(QString, frame);
     QCOMPARE(dryRun(call), "\n" + frame);
 }

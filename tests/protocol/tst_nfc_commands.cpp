@@ -1,15 +1,12 @@
 #include <QtTest>
 
-#include "SerialInfo.h"
-#include "SimNfcReader.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimReaderFixture.h"
 
 #include <cstring>
 #include <zlib.h>
 
 // The NFC commands against the simulated sensor behind the tag.
-class NfcCommandsTest : public QObject
+class NfcCommandsTest : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -29,11 +26,6 @@ private slots:
     void upgrade();
     void upgradeHeaderRefused();
     void upgradeTagLostAtReconnect();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimNfcReader> reader;
-    QScopedPointer<qwvp> link;
 };
 
 static const QByteArray PASSWORD = "123456";
@@ -72,14 +64,7 @@ static QByteArray imageNamed(const QByteArray &name, int size)
 
 void NfcCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    reader.reset(new SimNfcReader);
-    link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = reader->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->setPn532WaitMs(150);
-    link->setNfcPausePercent(0);
+    QVERIFY(openReaderLink());
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
     reader->clearLog();
@@ -87,9 +72,7 @@ void NfcCommandsTest::init()
 
 void NfcCommandsTest::cleanup()
 {
-    link.reset();
-    reader.reset();
-    appDir.reset();
+    closeReaderLink();
 }
 
 void NfcCommandsTest::referenceCrcMatchesCheckValue()

@@ -1,15 +1,12 @@
 #include <QtTest>
 
-#include "SerialInfo.h"
-#include "SimNfcReader.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimReaderFixture.h"
 
 #include <QSettings>
 #include <cstring>
 
 // The NFC message protocol: header blocks, the read and the write exchange.
-class NfcProtocolTest : public QObject
+class NfcProtocolTest : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -29,9 +26,6 @@ private slots:
 
 private:
     QVector<int> protocolPauses();
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimNfcReader> reader;
-    QScopedPointer<qwvp> link;
 };
 
 static const QByteArray PASSWORD = "123456";
@@ -46,14 +40,7 @@ static QByteArray pattern(int size)
 
 void NfcProtocolTest::init()
 {
-    appDir.reset(new TempAppDir);
-    reader.reset(new SimNfcReader);
-    link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = reader->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->setPn532WaitMs(150);
-    link->setNfcPausePercent(0);
+    QVERIFY(openReaderLink());
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
     link->setNfcPauseRecording(true);
@@ -61,9 +48,7 @@ void NfcProtocolTest::init()
 
 void NfcProtocolTest::cleanup()
 {
-    link.reset();
-    reader.reset();
-    appDir.reset();
+    closeReaderLink();
 }
 
 // The message-level pauses; the 5 ms command and 1 ms retry pauses are left out.

@@ -1,14 +1,11 @@
 #include <QtTest>
 
-#include "SerialInfo.h"
-#include "SimNfcReader.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimReaderFixture.h"
 
 #include <cstring>
 
 // The PN532 reader link against the simulated reader and tag over a pty.
-class Pn532LinkTest : public QObject
+class Pn532LinkTest : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -24,11 +21,6 @@ private slots:
     void refusedBlockWriteFails();
     void tagNeverReadyGivesUp();
     void blockReadCopiesOnlyTheLength();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimNfcReader> reader;
-    QScopedPointer<qwvp> link;
 };
 
 using R = SimNfcReader::Reply;
@@ -40,22 +32,12 @@ static QByteArray hex(const char *text)
 
 void Pn532LinkTest::init()
 {
-    appDir.reset(new TempAppDir);
-    reader.reset(new SimNfcReader);
-    link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = reader->portPath();
-    QVERIFY(link->initSerialPort(info));
-    // A silent reader is given up after five waits of 150 ms; pauses take no time.
-    link->setPn532WaitMs(150);
-    link->setNfcPausePercent(0);
+    QVERIFY(openReaderLink());
 }
 
 void Pn532LinkTest::cleanup()
 {
-    link.reset();
-    reader.reset();
-    appDir.reset();
+    closeReaderLink();
 }
 
 void Pn532LinkTest::simulatorChecksumsMatchReference()

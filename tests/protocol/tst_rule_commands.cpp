@@ -1,10 +1,6 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 #include "wvprules.h"
 
 #include <cstring>
@@ -12,11 +8,9 @@
 
 // Rule sub-commands: SET frames from the rule layouts (dry run + recording), GET answers
 // built here byte by byte and decoded through the simulated device.
-using Call = std::function<int(qwvp &)>;
-Q_DECLARE_METATYPE(Call)
 using B = SimDevice::Behaviour;
 
-class RuleCommandsTest : public QObject
+class RuleCommandsTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -37,12 +31,6 @@ private slots:
     void failedReadsLeaveRecords();
     void oversizedAnswersStayInBounds_data();
     void oversizedAnswersStayInBounds();
-
-private:
-    QString dryRun(const Call &call, int expectedResult = 0);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 static QByteArray hex(const char *text)
@@ -52,29 +40,12 @@ static QByteArray hex(const char *text)
 
 void RuleCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    QVERIFY(openSimLink());
 }
 
 void RuleCommandsTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QString RuleCommandsTest::dryRun(const Call &call, int expectedResult)
-{
-    link->setDryRun(true);
-    link->setFrameRecording(true);
-    const int result = call(*link);
-    link->setDryRun(false);
-    const QString frames = link->takeRecordedFrames();
-    if (result != expectedResult)
-        return QString("result %1").arg(result);
-    return frames;
+    closeSimLink();
 }
 
 static WvpRuleAction action(uint32_t level)
@@ -91,9 +62,9 @@ static WvpRuleAction action(uint32_t level)
 
 void RuleCommandsTest::setFrames_data()
 {
-    QTest::addColumn<Call>("call");
+    QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("header rule 8 in use") << Call([](qwvp &l) {
+    QTest::newRow("header rule 8 in use") << LinkCall([](qwvp &l) {
         WvpRuleHeader h;
         h.ruleNumber = 99; // not sent
         h.enable = 1;
@@ -102,12 +73,12 @@ void RuleCommandsTest::setFrames_data()
         h.thenMask = 0x3;
         return l.wvp_set_rule_header(8, h);
     }) << "7e051500050801000008000000000104030000007e";
-    QTest::newRow("header empty row") << Call([](qwvp &l) {
+    QTest::newRow("header empty row") << LinkCall([](qwvp &l) {
         WvpRuleHeader h;
         h.reserved = 0x5a; // carried unchanged
         return l.wvp_set_rule_header(1, h);
     }) << "7e0515000501005a" "000000000000000000000000" "7e";
-    QTest::newRow("input condition") << Call([](qwvp &l) {
+    QTest::newRow("input condition") << LinkCall([](qwvp &l) {
         WvpRuleCondition c;
         c.inputLevel = 0x101; // low byte only
         c.continueForSec = 60;
@@ -115,13 +86,13 @@ void RuleCommandsTest::setFrames_data()
         return l.wvp_set_rule_condition(2, 1, c);
     }) << "7e05110007020101" "3c000000" "05000000" "7e";
     QTest::newRow("action level 2 sends durationWF")
-        << Call([](qwvp &l) { return l.wvp_set_rule_action(3, 2, action(2)); })
+        << LinkCall([](qwvp &l) { return l.wvp_set_rule_action(3, 2, action(2)); })
         << "7e05190008030202" "05000000" "1e000000" "01000000" "02000000" "7e";
     QTest::newRow("action level 1 sends duration")
-        << Call([](qwvp &l) { return l.wvp_set_rule_action(3, 1, action(1)); })
+        << LinkCall([](qwvp &l) { return l.wvp_set_rule_action(3, 1, action(1)); })
         << "7e05190008030101" "05000000" "0a000000" "01000000" "02000000" "7e";
     // Lock time first for the analog condition, continue time first for Modbus.
-    QTest::newRow("analog condition") << Call([](qwvp &l) {
+    QTest::newRow("analog condition") << LinkCall([](qwvp &l) {
         WvpRuleAnalogCondition c;
         c.analogStatus = 1;
         c.setLockTime = 5;
@@ -130,7 +101,7 @@ void RuleCommandsTest::setFrames_data()
         c.belowValue = -3.0f;
         return l.wvp_set_rule_analog_condition(1, 1, c);
     }) << "7e0519002c010101" "05000000" "3c000000" "00004841" "000040c0" "7e";
-    QTest::newRow("modbus condition channel 16") << Call([](qwvp &l) {
+    QTest::newRow("modbus condition channel 16") << LinkCall([](qwvp &l) {
         WvpRuleModbusCondition c;
         c.mudbusStatus = 2;
         c.setLockTime = 5;
@@ -138,7 +109,7 @@ void RuleCommandsTest::setFrames_data()
         c.aboveValue = 100.0f;
         return l.wvp_set_rule_modbus_condition(c, 1, 16);
     }) << "7e05190031011002" "3c000000" "05000000" "0000c842" "00000000" "7e";
-    QTest::newRow("time 07:30, always enabled") << Call([](qwvp &l) {
+    QTest::newRow("time 07:30, always enabled") << LinkCall([](qwvp &l) {
         WvpRuleTime t;
         t.enable = 0;
         t.time.hour = 7;
@@ -146,17 +117,17 @@ void RuleCommandsTest::setFrames_data()
         t.time.dayOfWeek = 3;
         return l.wvp_set_rule_time(5, t);
     }) << "7e0510000c0501" "00" "1e" "07" "00" "00" "0000" "03" "7e";
-    QTest::newRow("sms text") << Call([](qwvp &l) { return l.wvp_set_rule_sms_text(4, "ALARM"); })
+    QTest::newRow("sms text") << LinkCall([](qwvp &l) { return l.wvp_set_rule_sms_text(4, "ALARM"); })
                               << "7e050c000904414c41524d7e";
-    QTest::newRow("status text") << Call([](qwvp &l) { return l.wvp_set_rule_status_text(8, "#S"); })
+    QTest::newRow("status text") << LinkCall([](qwvp &l) { return l.wvp_set_rule_status_text(8, "#S"); })
                                  << "7e0509000a0823537e";
-    QTest::newRow("empty text") << Call([](qwvp &l) { return l.wvp_set_rule_sms_text(1, ""); })
+    QTest::newRow("empty text") << LinkCall([](qwvp &l) { return l.wvp_set_rule_sms_text(1, ""); })
                                 << "7e05070009017e";
 }
 
 void RuleCommandsTest::setFrames()
 {
-    QFETCH(Call, call);
+    QFETCH(LinkCall, call);
     QFETCH(QString, frame);
     QCOMPARE(dryRun(call), "\n" + frame);
 }
@@ -345,20 +316,20 @@ void RuleCommandsTest::failedReadsLeaveRecords()
 
 void RuleCommandsTest::oversizedAnswersStayInBounds_data()
 {
-    QTest::addColumn<Call>("call");
-    QTest::newRow("header") << Call([](qwvp &l) { WvpRuleHeader h; return l.wvp_get_rule_header(1, h); });
-    QTest::newRow("condition") << Call([](qwvp &l) { WvpRuleCondition c; return l.wvp_get_rule_condition(1, 1, c); });
-    QTest::newRow("action") << Call([](qwvp &l) { WvpRuleAction a; return l.wvp_get_rule_action(1, 1, a); });
-    QTest::newRow("analog") << Call([](qwvp &l) {
+    QTest::addColumn<LinkCall>("call");
+    QTest::newRow("header") << LinkCall([](qwvp &l) { WvpRuleHeader h; return l.wvp_get_rule_header(1, h); });
+    QTest::newRow("condition") << LinkCall([](qwvp &l) { WvpRuleCondition c; return l.wvp_get_rule_condition(1, 1, c); });
+    QTest::newRow("action") << LinkCall([](qwvp &l) { WvpRuleAction a; return l.wvp_get_rule_action(1, 1, a); });
+    QTest::newRow("analog") << LinkCall([](qwvp &l) {
         WvpRuleAnalogCondition c;
         return l.wvp_get_rule_analog_condition(1, 1, c);
     });
-    QTest::newRow("modbus") << Call([](qwvp &l) {
+    QTest::newRow("modbus") << LinkCall([](qwvp &l) {
         WvpRuleModbusCondition c;
         return l.wvp_get_rule_modbus_condition(c, 1, 1);
     });
-    QTest::newRow("time") << Call([](qwvp &l) { WvpRuleTime t; return l.wvp_get_rule_time(1, t); });
-    QTest::newRow("text in 8 bytes") << Call([](qwvp &l) {
+    QTest::newRow("time") << LinkCall([](qwvp &l) { WvpRuleTime t; return l.wvp_get_rule_time(1, t); });
+    QTest::newRow("text in 8 bytes") << LinkCall([](qwvp &l) {
         char area[8 + 1];
         area[8] = char(0xCC);
         const int r = l.wvp_get_rule_sms_text(1, area, 8);
@@ -368,7 +339,7 @@ void RuleCommandsTest::oversizedAnswersStayInBounds_data()
 
 void RuleCommandsTest::oversizedAnswersStayInBounds()
 {
-    QFETCH(Call, call);
+    QFETCH(LinkCall, call);
     device->setGetAnswer(QByteArray(), QByteArray(WVP_PAYLOAD_MAX, char(0xAB)));
     QCOMPARE(call(*link), 0);
 }

@@ -1,17 +1,13 @@
 #include <QtTest>
 
-#include "ShortWaitLink.h"
-#include "SerialInfo.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimLinkFixture.h"
 
 #include <QSerialPort>
 #include <cstring>
 #include <sys/resource.h>
 
 // Transactions of the link object against the simulated device over a pty.
-class SerialLinkTest : public QObject
+class SerialLinkTest : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -28,34 +24,18 @@ private slots:
     void getCopiesOnlyDestinationSize();
     void closedPortFailsAtOnce();
     void killedPeerLeavesProgramIdle();
-
-private:
-    void openLink();
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<qwvp> link;
 };
 
 using B = SimDevice::Behaviour;
 
 void SerialLinkTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    link.reset(new qwvp);
-    openLink();
+    QVERIFY(openSimLink());
 }
 
 void SerialLinkTest::cleanup()
 {
-    link.reset();
-    device.reset();
-    appDir.reset();
-}
-
-void SerialLinkTest::openLink()
-{
-    QVERIFY(openLinkWithShortWaits(*link, device->portPath()));
+    closeSimLink();
 }
 
 void SerialLinkTest::login_data()
