@@ -22,9 +22,9 @@
 
 #include "FormTexts.h"
 #include "MyCombobox.h"
+#include "ui_zelktool.h"
 #include "MainFormFixture.h"
 #include "MainFormSetup.h"
-#include "ui_zelktool.h"
 
 namespace {
 

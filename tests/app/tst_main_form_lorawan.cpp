@@ -20,10 +20,10 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "ui_zelktool.h"
 #include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "MyCombobox.h"
-#include "ui_zelktool.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "FormTexts.h"
+#include "ui_zelktool.h"
 #include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "Message.h"
@@ -37,7 +38,6 @@
 #include "UpgradeWnd.h"
 #include "choseProduct.h"
 #include "TempAppDir.h"
-#include "ui_zelktool.h"
 #include "zelktool.h"
 
 namespace {

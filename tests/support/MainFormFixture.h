@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "MainFormSetup.h"
-#include "ui_zelktool.h"
 
 // The main form built on a bare window, its widgets found by name. Header only, for the
-// widget tests (the support library itself has no widgets).
+// widget tests; they include the form's ui_zelktool.h before it (the support library itself
+// has no widgets and generates no forms).
 struct MainFormFixture
 {
     QMainWindow window;
