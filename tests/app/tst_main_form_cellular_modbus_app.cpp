@@ -22,8 +22,9 @@
 
 #include "FormTexts.h"
 #include "MyCombobox.h"
-#include "MainFormSetup.h"
 #include "ui_zelktool.h"
+#include "MainFormFixture.h"
+#include "MainFormSetup.h"
 
 namespace {
 
@@ -45,26 +46,7 @@ public slots:
     void on_rs485Enabel_cb_clicked(bool on) { calls << QString("rs485 %1").arg(on); }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
-};
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
+using Form = MainFormFixture;
 
 } // namespace
 
@@ -135,17 +117,7 @@ void TestMainFormCellularModbusApp::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(bool, masked);
-    Form f;
-    auto *edit = f.get<QLineEdit>(name);
-    QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
-    QVERIFY(edit->text().isEmpty());
-    if (limit < 300) {
-        // Typing stops at the limit.
-        QTest::keyClicks(edit, QString(limit + 1, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form().checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormCellularModbusApp::startingStates()

@@ -20,9 +20,10 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "ui_zelktool.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "MyCombobox.h"
-#include "ui_zelktool.h"
 
 namespace {
 
@@ -48,26 +49,7 @@ public slots:
     void on_nfcReadStatus_btn_clicked() { calls << "read"; }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
-};
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
+using Form = MainFormFixture;
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -330,15 +312,9 @@ void TestMainFormLorawan::lengthLimits()
     Form f;
     auto *edit = f.get<QLineEdit>(name);
     QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
     QCOMPARE(edit->isReadOnly(), readOnly);
     QVERIFY(edit->isEnabled());
-    QVERIFY(edit->text().isEmpty());
-    if (!readOnly && limit < 100) {
-        QTest::keyClicks(edit, QString(limit + 1, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    f.checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormLorawan::texts_data()

@@ -28,6 +28,8 @@
 #include <memory>
 
 #include "FormTexts.h"
+#include "ui_zelktool.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "Message.h"
 #include "MyCombobox.h"
@@ -36,7 +38,6 @@
 #include "UpgradeWnd.h"
 #include "choseProduct.h"
 #include "TempAppDir.h"
-#include "ui_zelktool.h"
 #include "zelktool.h"
 
 namespace {
@@ -61,11 +62,7 @@ public slots:
     void on_settingEditCancel_btn_clicked() { calls << "cancel"; }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-};
+using Form = MainFormFixture;
 
 // The window's focus chain in sections, as the chain runs through the pages.
 struct ChainSection {
@@ -404,11 +401,7 @@ void TestMainFormMaintenanceChannelCommands::lengthLimits()
     QCOMPARE(edit->maxLength(), limit);
     QCOMPARE(edit->text(), start);
     QCOMPARE(edit->isReadOnly(), name.startsWith("modbusChannelCurVal"));
-    if (limit < 100 && !edit->isReadOnly()) {
-        edit->clear();
-        QTest::keyClicks(edit, QString(limit + 2, QLatin1Char('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form::checkTypingStopsAtLimit(edit, limit);
 }
 
 void TestMainFormMaintenanceChannelCommands::texts_data()

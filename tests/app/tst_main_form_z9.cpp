@@ -21,9 +21,10 @@
 #include <QTranslator>
 
 #include "FormTexts.h"
+#include "ui_zelktool.h"
+#include "MainFormFixture.h"
 #include "MainFormSetup.h"
 #include "MyCombobox.h"
-#include "ui_zelktool.h"
 
 namespace {
 
@@ -49,17 +50,7 @@ public slots:
     bool on_modbusChannelSave_btn_2_clicked() { calls << "channelSave"; return true; }
 };
 
-struct Form {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    Form() { setupMainForm(&ui, &window); }
-    template <class T> T *get(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("missing %s", qPrintable(name));
-        return w;
-    }
+struct Form : MainFormFixture {
     // Shows the Z9 page with the given tab current, laid out as on screen.
     void show(int tab)
     {
@@ -71,14 +62,6 @@ struct Form {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
-
-QString html(const QStringList &paragraphs)
-{
-    QString body;
-    for (const QString &p : paragraphs)
-        body += "<p>" + p + "</p>";
-    return "<html><head/><body>" + body + "</body></html>";
-}
 
 QString catalogue()
 {
@@ -296,15 +279,7 @@ void TestMainFormZ9::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(bool, masked);
-    Form f;
-    auto *edit = f.get<QLineEdit>(name);
-    QVERIFY(edit);
-    QCOMPARE(edit->maxLength(), limit);
-    QCOMPARE(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
-    if (limit < 100) {
-        QTest::keyClicks(edit, QString(limit + 3, QChar('7')));
-        QCOMPARE(edit->text().size(), limit);
-    }
+    Form().checkLineEdit(name, limit, masked);
 }
 
 void TestMainFormZ9::texts_data()

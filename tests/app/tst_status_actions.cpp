@@ -8,10 +8,11 @@
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
 #include "StatusProfile.h"
-#include "TempAppDir.h"
+#include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "qwvp.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,15 +27,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QObject *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 void click(QWidget *window, const QString &name)
 {
@@ -78,7 +70,7 @@ enum class Dialog { None, Accept, Close };
 
 // The Status page's actions: the requests they send on both links, the password step, the
 // refresh, and the valve switch against a simulated device.
-class tst_StatusActions : public QObject
+class tst_StatusActions : public QObject, private ShownWindowTest
 {
     Q_OBJECT
 private slots:
@@ -106,22 +98,43 @@ private:
     // Answers the password dialog while the guard lives: Enter with a password, or its close.
     std::unique_ptr<DialogAutoAnswer<PasswordVerify>> answerPassword(Dialog dialog);
     bool waiting() const { return window->waitingWnd->isVisible(); }
-
-    std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<zelkTool> window;
+    // The one request of type an action sent with the map sent, the overlay showing; or, for
+    // an empty sent, no request and no overlay.
+    void checkSent(const QSignalSpy &spy, int type, const QVariantMap &sent);
+    // The texts of both valve rows: label and button of valve 1, then of valve 2.
+    QStringList valveTexts() const;
 };
 
 void tst_StatusActions::init()
 {
-    dir = std::make_unique<TempAppDir>();
-    window = std::make_unique<zelkTool>();
-    window->show();
+    openWindow();
 }
 
 void tst_StatusActions::cleanup()
 {
-    window.reset();
-    dir.reset();
+    closeWindow();
+}
+
+void tst_StatusActions::checkSent(const QSignalSpy &spy, int type, const QVariantMap &sent)
+{
+    if (sent.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!waiting());
+        return;
+    }
+    const QList<Request> got = requests(spy);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).type, type);
+    QCOMPARE(got.at(0).list, QVariantList{sent});
+    QVERIFY(waiting());
+}
+
+QStringList tst_StatusActions::valveTexts() const
+{
+    return {widget<QLabel>(window.get(), "value1Status_label")->text(),
+            widget<QPushButton>(window.get(), "value1Status_btn")->text(),
+            widget<QLabel>(window.get(), "value2Status_label")->text(),
+            widget<QPushButton>(window.get(), "value2Status_btn")->text()};
 }
 
 std::unique_ptr<DialogAutoAnswer<PasswordVerify>> tst_StatusActions::answerPassword(Dialog dialog)
@@ -250,16 +263,7 @@ void tst_StatusActions::timeSync()
     click(window.get(), "nfcDeviceTimeSync_btn");
     if (nfc)
         QCOMPARE(window->passwordVerify->targetName, QString("nfcDeviceTimeSync_btn"));
-    if (sent.isEmpty()) {
-        QCOMPARE(spy.count(), 0);
-        QVERIFY(!waiting());
-        return;
-    }
-    const QList<Request> got = requests(spy);
-    QCOMPARE(got.size(), 1);
-    QCOMPARE(got.at(0).type, int(ACCESS_SYNC_TIME));
-    QCOMPARE(got.at(0).list, QVariantList{sent});
-    QVERIFY(waiting());
+    checkSent(spy, ACCESS_SYNC_TIME, sent);
 }
 
 void tst_StatusActions::power_data()
@@ -309,16 +313,7 @@ void tst_StatusActions::power()
     QCoreApplication::removeTranslator(&translator);
     // Stopped before the password is asked, whatever the dialog's answer.
     QVERIFY(!window->refreshTimer->isActive());
-    if (sent.isEmpty()) {
-        QCOMPARE(spy.count(), 0);
-        QVERIFY(!waiting());
-        return;
-    }
-    const QList<Request> got = requests(spy);
-    QCOMPARE(got.size(), 1);
-    QCOMPARE(got.at(0).type, int(ACCESS_POWER));
-    QCOMPARE(got.at(0).list, QVariantList{sent});
-    QVERIFY(waiting());
+    checkSent(spy, ACCESS_POWER, sent);
 }
 
 void tst_StatusActions::valves_data()
@@ -372,10 +367,7 @@ void tst_StatusActions::valves()
     record.sensorValue19 = valve1;
     record.sensorValue20 = valve2;
     window->renderValveRows(record);
-    const QStringList before{widget<QLabel>(window.get(), "value1Status_label")->text(),
-                             widget<QPushButton>(window.get(), "value1Status_btn")->text(),
-                             widget<QLabel>(window.get(), "value2Status_label")->text(),
-                             widget<QPushButton>(window.get(), "value2Status_btn")->text()};
+    const QStringList before = valveTexts();
     if (chinese)
         QCOMPARE(before.at(0), QString("打开"));
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
@@ -384,22 +376,9 @@ void tst_StatusActions::valves()
     QCoreApplication::removeTranslator(&translator);
     if (nfc)
         QCOMPARE(window->passwordVerify->targetName, button);
-    if (sent.isEmpty()) {
-        QCOMPARE(spy.count(), 0);
-        QVERIFY(!waiting());
-    } else {
-        const QList<Request> got = requests(spy);
-        QCOMPARE(got.size(), 1);
-        QCOMPARE(got.at(0).type, int(ACCESS_SWITCH_OUTPUT));
-        QCOMPARE(got.at(0).list, QVariantList{sent});
-        QVERIFY(waiting());
-    }
+    checkSent(spy, ACCESS_SWITCH_OUTPUT, sent);
     // Nothing changes before the device has taken the switch.
-    const QStringList after{widget<QLabel>(window.get(), "value1Status_label")->text(),
-                            widget<QPushButton>(window.get(), "value1Status_btn")->text(),
-                            widget<QLabel>(window.get(), "value2Status_label")->text(),
-                            widget<QPushButton>(window.get(), "value2Status_btn")->text()};
-    QCOMPARE(after, before);
+    QCOMPARE(valveTexts(), before);
 }
 
 void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &profile)

@@ -2,9 +2,10 @@
 
 #include "AccessType.h"
 #include "SerialPortSetting.h"
-#include "TempAppDir.h"
+#include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QWidget *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 GET_DEVICE_INFO record(const QString &name, const QString &pn, const QString &oem, const QString &sw,
                        const QString &hw)
@@ -133,7 +125,7 @@ QList<int> range(int from, int to, const QList<int> &without = {})
 } // namespace
 
 // The status reception: one status record in, the window laid out for the device's family.
-class tst_StatusReception : public QObject
+class tst_StatusReception : public QObject, private ShownWindowTest
 {
     Q_OBJECT
 private slots:
@@ -159,22 +151,16 @@ private:
     void apply(const GET_DEVICE_INFO &r);
     QString flags() const;
     QStringList state() const;
-
-    std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<zelkTool> window;
 };
 
 void tst_StatusReception::init()
 {
-    dir = std::make_unique<TempAppDir>();
-    window = std::make_unique<zelkTool>();
-    window->show();
+    openWindow();
 }
 
 void tst_StatusReception::cleanup()
 {
-    window.reset();
-    dir.reset();
+    closeWindow();
 }
 
 // As the worker delivers it: a queued call of the slot, run by the event loop.

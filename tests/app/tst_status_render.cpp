@@ -1,7 +1,8 @@
 #include "zelktool.h"
 
 #include "AccessType.h"
-#include "TempAppDir.h"
+#include "ShownWindowTest.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,15 +17,6 @@ namespace {
 
 const QString GREEN = "font-size:13px;font-family:\"Arial\";color: rgb(0, 100, 0);";
 const QString RED = "font-size:13px;font-family:\"Arial\";color: rgb(255, 0, 0);";
-
-template <typename T = QWidget>
-T *widget(QWidget *root, const QString &name)
-{
-    T *w = root->findChild<T *>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
-}
 
 // A widget of the device-setting form, inside the Device Settings page.
 template <typename T = QWidget>
@@ -110,7 +102,7 @@ GET_DEVICE_INFO controllerRecord(const QString &productName, const QString &pn)
 
 // The Status page as the status reception leaves it: controllers, sensors of every model tag,
 // the power state's texts and styles.
-class tst_StatusRender : public QObject
+class tst_StatusRender : public QObject, private ShownWindowTest
 {
     Q_OBJECT
 private slots:
@@ -130,23 +122,16 @@ private slots:
     void loraController();
     void valveRows_data();
     void valveRows();
-
-private:
-    std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<zelkTool> window;
 };
 
 void tst_StatusRender::init()
 {
-    dir = std::make_unique<TempAppDir>();
-    window = std::make_unique<zelkTool>();
-    window->show();
+    openWindow();
 }
 
 void tst_StatusRender::cleanup()
 {
-    window.reset();
-    dir.reset();
+    closeWindow();
 }
 
 void tst_StatusRender::powerStates_data()

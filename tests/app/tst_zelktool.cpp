@@ -5,6 +5,7 @@
 #include "Message.h"
 #include "TempAppDir.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,15 +52,6 @@ void whenMessageOpen(std::function<void(Message *)> action)
             }
         }
     });
-}
-
-template <typename T = QWidget>
-T *widget(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
 }
 
 void sendMouse(QWidget *window, QEvent::Type type, Qt::MouseButton button, const QPoint &local)

@@ -11,6 +11,7 @@
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -31,15 +32,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QObject *root, const char *name)
-{
-    T *w = root->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
 
 // Holds the window's worker thread inside one event, so that the test alone speaks for the
 // worker: queued requests wait, and nothing the real worker would report interferes.

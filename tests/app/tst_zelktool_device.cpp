@@ -9,6 +9,7 @@
 #include "WaitingWnd.h"
 #include "qwvp.h"
 #include "wvpThread.h"
+#include "WidgetByName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T = QWidget>
-T *widget(QObject *root, const char *name)
-{
-    T *w = root->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
 
 QString hex(const QByteArray &bytes)
 {

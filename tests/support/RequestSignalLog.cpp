@@ -2,14 +2,17 @@
 
 #include "wvpThread.h"
 
-RequestSignalLog::RequestSignalLog(wvpThread *w)
+RequestSignalLog::RequestSignalLog(wvpThread *w, ErrorText errorText)
 {
     QObject::connect(w, &wvpThread::waitingVisible, &context,
                      [this](bool v) { add(QString("waiting %1").arg(v ? 1 : 0)); }, Qt::DirectConnection);
     QObject::connect(w, &wvpThread::retConnect, &context,
                      [this](int r, int ok) { add(QString("stage %1 %2").arg(r).arg(ok)); }, Qt::DirectConnection);
     QObject::connect(w, &wvpThread::commandError, &context,
-                     [this](int c, int t, QString d) { add(QString("error %1 %2 %3").arg(c).arg(t).arg(d)); },
+                     [this, errorText](int c, int t, QString d) {
+                         const QString codes = QString("error %1 %2").arg(c).arg(t);
+                         add(errorText == CodesOnly ? codes : codes + ' ' + d);
+                     },
                      Qt::DirectConnection);
     QObject::connect(w, &wvpThread::upgradeProgress, &context,
                      [this](int p) { add(QString("progress %1").arg(p)); }, Qt::DirectConnection);

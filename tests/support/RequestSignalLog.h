@@ -8,15 +8,17 @@
 class wvpThread;
 
 // The worker's answers to a request as short texts, in the order emitted:
-// "waiting 0", "stage 5 0", "error -1 3 desc", "progress 40".
+// "waiting 0", "stage 5 0", "error -1 3 desc" ("error -1 3" with CodesOnly), "progress 40".
 class RequestSignalLog
 {
 public:
-    explicit RequestSignalLog(wvpThread *worker);
+    enum ErrorText { WithDescription, CodesOnly };
+    explicit RequestSignalLog(wvpThread *worker, ErrorText errorText = WithDescription);
     QStringList take();
+    // An event of the test's own, in order with the worker's (any thread).
+    void add(const QString &event);
 
 private:
-    void add(const QString &event);
     QObject context;
     std::mutex mutex;
     QStringList events;

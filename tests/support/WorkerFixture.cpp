@@ -1,6 +1,7 @@
 #include "WorkerFixture.h"
 
 #include "RecordTypes.h"
+#include "RequestSignalLog.h"
 #include "qwvp.h"
 #include "wvpThread.h"
 
@@ -32,6 +33,13 @@ WorkerFixture::~WorkerFixture()
 void WorkerFixture::run(const std::function<void()> &f)
 {
     QMetaObject::invokeMethod(w, f, Qt::BlockingQueuedConnection);
+}
+
+QStringList WorkerFixture::request(int type, const QVariantList &maps)
+{
+    RequestSignalLog log(w);
+    run([this, type, maps] { w->getInfo(type, maps); });
+    return log.take();
 }
 
 void WorkerFixture::shortenWaits()

@@ -1,7 +1,9 @@
 #ifndef WORKERFIXTURE_H
 #define WORKERFIXTURE_H
 
+#include <QStringList>
 #include <QThread>
+#include <QVariantList>
 #include <functional>
 
 #include "SerialInfo.h"
@@ -19,6 +21,9 @@ public:
     wvpThread *worker() const { return w; }
     // Runs f in the worker thread and returns when it is done.
     void run(const std::function<void()> &f);
+    // Runs one request (getInfo with maps) in the worker thread; returns what the worker
+    // signalled meanwhile, as RequestSignalLog writes it.
+    QStringList request(int type, const QVariantList &maps);
     // Short serial waits (a silent device is given up after 300 + 200 ms) and pauses at 1 %.
     void shortenWaits();
     // Opens the port and logs in (serial) as connectToDevice does; returns the login result.

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "RequestSignalLog.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "TempAppDir.h"
@@ -9,7 +10,6 @@
 
 #include <QSerialPort>
 #include <ctime>
-#include <mutex>
 
 using B = SimDevice::Behaviour;
 
@@ -42,39 +42,6 @@ private:
 };
 
 namespace {
-
-// Every signal the worker sends that matters here, in order.
-class SignalLog
-{
-public:
-    explicit SignalLog(wvpThread *w)
-    {
-        QObject::connect(w, &wvpThread::upgradeProgress, &context, [this](int p) { add(QString("progress %1").arg(p)); },
-                         Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::waitingVisible, &context,
-                         [this](bool v) { add(QString("waiting %1").arg(v ? 1 : 0)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::retConnect, &context,
-                         [this](int r, int ok) { add(QString("stage %1 %2").arg(r).arg(ok)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::commandError, &context,
-                         [this](int c, int t, QString) { add(QString("error %1 %2").arg(c).arg(t)); },
-                         Qt::DirectConnection);
-    }
-    QStringList take()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return events;
-    }
-
-private:
-    void add(const QString &e)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events << e;
-    }
-    QObject context;
-    std::mutex mutex;
-    QStringList events;
-};
 
 QByteArray payloadOf(const QString &hexFrame)
 {
@@ -206,7 +173,7 @@ void FactoryResetTest::serialReset()
     WorkerFixture fixture;
     prepareSerial(fixture, device, product, du4, lora);
     wvpThread *w = fixture.worker();
-    SignalLog log(w);
+    RequestSignalLog log(w, RequestSignalLog::CodesOnly);
 
     fixture.run([&] { w->factoryReset(REQUEST, report); });
     QCOMPARE(log.take(), events);
@@ -264,7 +231,7 @@ void FactoryResetTest::serialResetFailures()
     } else {
         device.setSetStatus(0x0b, 1);
     }
-    SignalLog log(w);
+    RequestSignalLog log(w, RequestSignalLog::CodesOnly);
     fixture.run([&] { w->factoryReset(REQUEST, true); });
     QCOMPARE(log.take(), events);
     QCOMPARE(wireOf(device), wire);
@@ -280,7 +247,7 @@ void FactoryResetTest::connectionDuringResetWaits()
     prepareSerial(fixture, first, QStringLiteral("KQ7301"), true, false);
     wvpThread *w = fixture.worker();
     fixture.run([&] { w->setWaitScale(0.05); });
-    SignalLog log(w);
+    RequestSignalLog log(w, RequestSignalLog::CodesOnly);
 
     QMetaObject::invokeMethod(w, [w] { w->factoryReset(REQUEST, true); }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(first.frames().contains("close"), 5000);
@@ -333,7 +300,7 @@ void FactoryResetTest::nfcReset()
     fixture.connectNfc(reader.portPath());
     wvpThread *w = fixture.worker();
     reader.clearLog();
-    SignalLog log(w);
+    RequestSignalLog log(w, RequestSignalLog::CodesOnly);
 
     fixture.run([&] { w->factoryReset(REQUEST, true); });
     QCOMPARE(log.take(), events);

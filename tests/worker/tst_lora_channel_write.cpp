@@ -1,12 +1,10 @@
 #include <QtTest>
 
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 // The LoRaWAN Channel tab written to the simulated device: the SET frames on the wire.
-class LoraChannelWriteTest : public QObject
+class LoraChannelWriteTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -17,15 +15,9 @@ private slots:
     void fixedFrequencyPlan_data();
     void fixedFrequencyPlan();
     void secondSetAfterATimeOut();
-
-private:
-    void connectAs(const QString &productName);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
-static QVariantList request(const QVariantMap &channels)
+static QVariantList channelRequest(const QVariantMap &channels)
 {
     QVariantMap m;
     m.insert("loraChannel", channels);
@@ -34,25 +26,12 @@ static QVariantList request(const QVariantMap &channels)
 
 void LoraChannelWriteTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
+    startWorker();
 }
 
 void LoraChannelWriteTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-void LoraChannelWriteTest::connectAs(const QString &productName)
-{
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    wvpThread *w = fixture->worker();
-    fixture->run([w, productName] { w->productName = productName; });
-    device->clearLog();
+    stopWorker();
 }
 
 void LoraChannelWriteTest::eightChannelPlan_data()
@@ -78,7 +57,7 @@ void LoraChannelWriteTest::eightChannelPlan()
     c.insert("fre2", "868500000");
     int result = -1;
     wvpThread *w = fixture->worker();
-    fixture->run([&] { result = w->buildChannelMask(request(c)); });
+    fixture->run([&] { result = w->buildChannelMask(channelRequest(c)); });
     QCOMPARE(result, 0);
     const QList<QByteArray> sets = device->setPayloads();
     QCOMPARE(sets.size(), 1);
@@ -107,7 +86,7 @@ void LoraChannelWriteTest::fixedFrequencyPlan()
     c.insert("cm6", "0001");
     bool result = false;
     wvpThread *w = fixture->worker();
-    fixture->run([&] { result = w->buildChannelEnableList(request(c)); });
+    fixture->run([&] { result = w->buildChannelEnableList(channelRequest(c)); });
     QVERIFY(result);
     const QList<QByteArray> sets = device->setPayloads();
     QCOMPARE(sets.size(), 2);

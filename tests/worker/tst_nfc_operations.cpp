@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "NfcImageFixture.h"
+#include "RequestSignalLog.h"
 #include "SimNfcReader.h"
 #include "TempAppDir.h"
 #include "WorkerFixture.h"
@@ -11,7 +12,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstring>
-#include <mutex>
 
 // The worker's NFC operations against the simulated reader and tag: the reader and tag
 // check, the power switch, and the write of the configuration image with its layouts,
@@ -45,40 +45,6 @@ private:
 };
 
 namespace {
-
-class SignalLog
-{
-public:
-    explicit SignalLog(wvpThread *w)
-    {
-        QObject::connect(w, &wvpThread::waitingVisible, &context,
-                         [this](bool v) { add(QString("waiting %1").arg(v ? 1 : 0)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::retConnect, &context,
-                         [this](int r, int ok) { add(QString("stage %1 %2").arg(r).arg(ok)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::commandError, &context,
-                         [this](int c, int t, QString d) { add(QString("error %1 %2%3").arg(c).arg(t).arg(d)); },
-                         Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::upgradeProgress, &context,
-                         [this](int p) { add(QString("progress %1").arg(p)); }, Qt::DirectConnection);
-    }
-    QStringList take()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        const QStringList out = events;
-        events.clear();
-        return out;
-    }
-
-private:
-    void add(const QString &e)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events << e;
-    }
-    QObject context;
-    std::mutex mutex;
-    QStringList events;
-};
 
 QStringList requestsOf(const SimNfcReader &reader)
 {
@@ -157,7 +123,7 @@ void NfcOperationsTest::readerAndTagCheck()
     reader->setReaderPresent(readerPresent);
     reader->setTagPresent(tagPresent);
     wvpThread *w = fixture->worker();
-    SignalLog log(w);
+    RequestSignalLog log(w);
     int got = -1, loraOffset = 0, imageSize = 0;
     fixture->run([&] {
         got = w->checkDevBeforeOpt();
@@ -178,8 +144,8 @@ void NfcOperationsTest::clock_data()
     QTest::addColumn<bool>("tag");
     QTest::addColumn<QStringList>("events");
     // The result travels as the count, 0 included; the overlay is hidden after a write.
-    QTest::newRow("set") << QByteArray("123456") << true << FOUND + QStringList{"error 0 15", "waiting 0"};
-    QTest::newRow("wrong password") << QByteArray("654321") << true << FOUND + QStringList{"error 3 15", "waiting 0"};
+    QTest::newRow("set") << QByteArray("123456") << true << FOUND + QStringList{"error 0 15 ", "waiting 0"};
+    QTest::newRow("wrong password") << QByteArray("654321") << true << FOUND + QStringList{"error 3 15 ", "waiting 0"};
     QTest::newRow("no tag: nothing more") << QByteArray("123456") << false << QStringList{"stage 2 0", "stage 3 1"};
 }
 
@@ -192,7 +158,7 @@ void NfcOperationsTest::clock()
     reader->setPassword(readerPassword);
     reader->setTagPresent(tag);
     wvpThread *w = fixture->worker();
-    SignalLog log(w);
+    RequestSignalLog log(w);
     fixture->run([&] { w->nfcSetDevTime(request()); });
     QCOMPARE(log.take(), events);
     QCOMPARE(requestsOf(*reader), tag ? QStringList{"request w12 0"} : QStringList());
@@ -211,7 +177,7 @@ void NfcOperationsTest::power_data()
     QTest::newRow("off") << false << QByteArray("123456") << true << FOUND + QStringList{"stage 5 0"}
                          << QStringList{"request w3 0"} << 0;
     QTest::newRow("wrong password") << true << QByteArray("654321") << true
-                                    << FOUND + QStringList{"stage 5 3", "error 3 14"} << QStringList{"request w2 0"}
+                                    << FOUND + QStringList{"stage 5 3", "error 3 14 "} << QStringList{"request w2 0"}
                                     << 0x55;
     QTest::newRow("no tag") << true << QByteArray("123456") << false << QStringList{"stage 2 0", "stage 3 1"}
                             << QStringList() << 0x55;
@@ -230,7 +196,7 @@ void NfcOperationsTest::power()
     reader->setPassword(readerPassword);
     reader->setTagPresent(tag);
     wvpThread *w = fixture->worker();
-    SignalLog log(w);
+    RequestSignalLog log(w);
     int after = -1;
     fixture->run([&] {
         w->nfcOnOffDevice(request({{"powerOn", powerOn}}));
@@ -269,7 +235,7 @@ void NfcOperationsTest::writeFlashLayouts()
     QVariantMap extra;
     if (deviceCmd.isValid())
         extra.insert("deviceCmd", deviceCmd);
-    SignalLog log(w);
+    RequestSignalLog log(w);
     int kept = -1;
     fixture->run([&] {
         if (w->checkDevBeforeOpt() == 0)
@@ -300,7 +266,7 @@ void NfcOperationsTest::writeCounters()
     }
     prepare(QStringLiteral("ZV610"));
     wvpThread *w = fixture->worker();
-    SignalLog log(w);
+    RequestSignalLog log(w);
     auto write = [&] {
         fixture->run([&] {
             if (w->checkDevBeforeOpt() == 0)
@@ -317,8 +283,8 @@ void NfcOperationsTest::writeCounters()
     write();
     reader->setEchoOffset(0);
     write();
-    QCOMPARE(log.take(), QStringList({"stage 2 0", "stage 3 0", "error 3 14", "stage 2 0", "stage 3 0", "error 1 14",
-                                      "stage 2 0", "stage 3 0", "error 4 14", "stage 2 0", "stage 3 0", "waiting 0"}));
+    QCOMPARE(log.take(), QStringList({"stage 2 0", "stage 3 0", "error 3 14 ", "stage 2 0", "stage 3 0", "error 1 14 ",
+                                      "stage 2 0", "stage 3 0", "error 4 14 ", "stage 2 0", "stage 3 0", "waiting 0"}));
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())

@@ -1,17 +1,14 @@
 #include <QtTest>
 
 #include "AccessType.h"
-#include "RequestSignalLog.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 // Application page and certificate requests against the simulated device.
-class RequestApplicationTest : public QObject
+class RequestApplicationTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -28,14 +25,10 @@ private slots:
     void certificateFileErrors();
 
 private:
-    QStringList request(int type, const QVariantMap &map);
     QString writeFile(const QString &name, const QByteArray &bytes);
     // The sub-command code of every SET payload.
     QString setCodes() const;
 
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
     QTemporaryDir files;
 };
 
@@ -43,27 +36,13 @@ using B = SimDevice::Behaviour;
 
 void RequestApplicationTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    device->clearLog();
+    startWorker();
+    connectWorker();
 }
 
 void RequestApplicationTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QStringList RequestApplicationTest::request(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    RequestSignalLog log(w);
-    fixture->run([w, type, map] { w->getInfo(type, {map}); });
-    return log.take();
+    stopWorker();
 }
 
 QString RequestApplicationTest::writeFile(const QString &name, const QByteArray &bytes)

@@ -1,17 +1,14 @@
 #include <QtTest>
 
 #include "AccessType.h"
-#include "RequestSignalLog.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 #include <QSignalSpy>
 #include <cstring>
 
 // Modbus channel table requests against the simulated device.
-class RequestChannelsTest : public QObject
+class RequestChannelsTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -23,13 +20,6 @@ private slots:
     void writeTable();
     void fetch_data();
     void fetch();
-
-private:
-    QStringList request(int type, const QVariantMap &map);
-
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 namespace {
@@ -70,27 +60,13 @@ QByteArray channelRecord(int enable, int slave, int quantity, int type, int sign
 
 void RequestChannelsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    device->clearLog();
+    startWorker();
+    connectWorker();
 }
 
 void RequestChannelsTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QStringList RequestChannelsTest::request(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    RequestSignalLog log(w);
-    fixture->run([w, type, map] { w->getInfo(type, {map}); });
-    return log.take();
+    stopWorker();
 }
 
 void RequestChannelsTest::readTable()

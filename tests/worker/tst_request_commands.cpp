@@ -4,16 +4,14 @@
 #include <cstring>
 
 #include "LeBytes.h"
-#include "SimDevice.h"
+#include "SimDeviceWorkerTest.h"
 #include "SimRuleStore.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
 #include "qwvp.h"
 #include "wvpThread.h"
 
 // The if-then command requests against a simulated controller that keeps its rules:
 // the write's frames on the wire and in the SMS text, its failure rule, and the read.
-class RequestCommandsTest : public QObject
+class RequestCommandsTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -42,9 +40,6 @@ private:
     WriteReply write(const QVariantList &slotMaps);
     struct ReadReply { QList<QVariantList> lists; QList<QVariantList> errors; };
     ReadReply read();
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
     QSharedPointer<SimRuleStore> store;
 };
 
@@ -98,23 +93,17 @@ static QByteArray json(const QVariant &v)
 
 void RequestCommandsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
+    startWorker();
     store.reset(new SimRuleStore);
     SimRuleStore *rules = store.data();
     device->setHandler([rules](uint8_t type, const QByteArray &payload) { return rules->handle(type, payload); });
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    device->clearLog();
+    connectWorker();
 }
 
 void RequestCommandsTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
+    stopWorker();
     store.reset();
-    appDir.reset();
 }
 
 RequestCommandsTest::WriteReply RequestCommandsTest::write(const QVariantList &slotMaps)

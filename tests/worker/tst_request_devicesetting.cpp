@@ -5,15 +5,13 @@
 #include "LeBytes.h"
 #include "NfcImageFixture.h"
 #include "RequestSignalLog.h"
-#include "SimDevice.h"
+#include "SimDeviceWorkerTest.h"
 #include "SimNfcReader.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
 #include "wvpThread.h"
 
 // The Device Settings read, write and calibration mode, over the serial link against the
 // simulated device and over NFC against the simulated reader and the image in memory.
-class RequestDeviceSettingTest : public QObject
+class RequestDeviceSettingTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -43,17 +41,11 @@ private slots:
     void nfcWriteToTag();
 
 private:
-    void connectAs(const QString &productName);
-    QStringList request(int type, const QVariantMap &map);
     GET_DEVICE_SETTING_INFO readSettings();
     QStringList getCodes() const;  // the sub-command byte of each GET, hex
     QStringList setCodes() const;  // the sub-command byte of each SET, hex
     QByteArray setPayload(const QByteArray &prefix) const;
     void loadNfcImage(SimNfcReader &reader, NfcImageFixture &image);
-
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 using B = SimDevice::Behaviour;
@@ -168,8 +160,7 @@ const QByteArray ABNORMAL_WRITE = QByteArray::fromHex("6401" "c800" "2c01" "03" 
 
 void RequestDeviceSettingTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
+    startWorker();
     device->setGetAnswer(QByteArray::fromHex("28"), LeBytes().u32(3600).data());
     device->setGetAnswer(QByteArray::fromHex("62"), QByteArray::fromHex("01"));
     device->setGetAnswer(QByteArray::fromHex("63"), QByteArray::fromHex("02"));
@@ -185,31 +176,11 @@ void RequestDeviceSettingTest::init()
     device->setGetAnswer(QByteArray::fromHex("5a"), QByteArray::fromHex("03"));
     device->setGetAnswer(QByteArray::fromHex("500001"), QByteArray::fromHex("02"));
     device->setGetAnswer(QByteArray::fromHex("5c"), LeBytes().u32(30).data());
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
 }
 
 void RequestDeviceSettingTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-void RequestDeviceSettingTest::connectAs(const QString &productName)
-{
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    wvpThread *w = fixture->worker();
-    fixture->run([w, productName] { w->productName = productName; });
-    device->clearLog();
-}
-
-QStringList RequestDeviceSettingTest::request(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    RequestSignalLog log(w);
-    fixture->run([w, type, map] { w->getInfo(type, QVariantList{map}); });
-    return log.take();
+    stopWorker();
 }
 
 GET_DEVICE_SETTING_INFO RequestDeviceSettingTest::readSettings()

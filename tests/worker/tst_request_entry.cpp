@@ -1,17 +1,14 @@
 #include <QtTest>
 
 #include "AccessType.h"
-#include "RequestSignalLog.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 #include <mutex>
 
 // The dispatcher's entry against the simulated device: the re-login before every request,
 // the range check, the login and reboot requests, requests without their map, and the log.
-class RequestEntryTest : public QObject
+class RequestEntryTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -26,13 +23,6 @@ private slots:
     void missingMap_data();
     void missingMap();
     void passwordNeverLogged();
-
-private:
-    QStringList request(int type, const QVariantList &list = QVariantList());
-
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 using B = SimDevice::Behaviour;
@@ -61,34 +51,20 @@ B silent()
 
 void RequestEntryTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    device->clearLog();
+    startWorker();
+    connectWorker();
 }
 
 void RequestEntryTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-QStringList RequestEntryTest::request(int type, const QVariantList &list)
-{
-    wvpThread *w = fixture->worker();
-    RequestSignalLog log(w);
-    fixture->run([w, type, list] { w->getInfo(type, list); });
-    return log.take();
+    stopWorker();
 }
 
 void RequestEntryTest::silentReloginEndsRequest()
 {
     device->pushBehaviour(silent());
     const QVariantMap map{{"num", 2}, {"value", 1}};
-    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {map}), (QStringList{"waiting 0", "error -1 3 "}));
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, map), (QStringList{"waiting 0", "error -1 3 "}));
     QTest::qWait(300);
     QCOMPARE(device->frames(), QStringList{LOGIN_123456});
 }
@@ -104,7 +80,7 @@ void RequestEntryTest::reloginOnly_data()
 void RequestEntryTest::reloginOnly()
 {
     QFETCH(int, type);
-    QCOMPARE(request(type, {QVariantMap{{"num", 1}}}), QStringList());
+    QCOMPARE(request(type, QVariantMap{{"num", 1}}), QStringList());
     QTest::qWait(300);
     QCOMPARE(device->frames(), QStringList{LOGIN_123456});
 }
@@ -116,7 +92,7 @@ void RequestEntryTest::loginRequestLogsInTwice()
     refuse.kind = B::Refuse;
     device->pushBehaviour(B());
     device->pushBehaviour(refuse);
-    QCOMPARE(request(ACCESS_LOGIN), QStringList{"stage 1 1"});
+    QCOMPARE(fixture->request(ACCESS_LOGIN, {}), QStringList{"stage 1 1"});
     QCOMPARE(device->frames(), (QStringList{LOGIN_123456, LOGIN_123456}));
 }
 
@@ -135,7 +111,7 @@ void RequestEntryTest::reboot()
     device->pushBehaviour(B());        // login
     device->pushBehaviour(B());        // reboot
     device->pushBehaviour(pingAnswered ? B() : silent());
-    QCOMPARE(request(ACCESS_REBOOT), events);
+    QCOMPARE(fixture->request(ACCESS_REBOOT, {}), events);
     QCOMPARE(device->frames(), (QStringList{LOGIN_123456, "7e0205007e", "7e0605007e"}));
 }
 
@@ -160,7 +136,7 @@ void RequestEntryTest::missingMap()
     QFETCH(int, type);
     QFETCH(QStringList, events);
     QFETCH(QStringList, frames);
-    QCOMPARE(request(type), events);
+    QCOMPARE(fixture->request(type, {}), events);
     QCOMPARE(device->frames(), frames);
 }
 
@@ -172,7 +148,7 @@ void RequestEntryTest::passwordNeverLogged()
     }
     const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
     QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    const QStringList events = request(ACCESS_LOGIN);
+    const QStringList events = fixture->request(ACCESS_LOGIN, {});
     qInstallMessageHandler(previous);
     QCOMPARE(events, QStringList{"stage 1 0"});
     QVERIFY(device->frames().contains(LOGIN_123456));

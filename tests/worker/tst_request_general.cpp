@@ -4,14 +4,12 @@
 
 #include "AccessType.h"
 #include "LeBytes.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 // General page requests against the simulated device: records built here from the
 // record tables, the bytes on the wire read back from the device's frame log.
-class RequestGeneralTest : public QObject
+class RequestGeneralTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -29,12 +27,7 @@ private slots:
     void secretsStayOutOfTheLog();
 
 private:
-    void connectWorker();
     void setFlags(const std::function<void(wvpThread *)> &f);
-    void run(int type, const QVariantMap &map);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 static QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
@@ -49,35 +42,18 @@ static QByteArray tcpRecord(const QByteArray &ip1, const QByteArray &ip2, const 
 
 void RequestGeneralTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
+    startWorker();
 }
 
 void RequestGeneralTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-void RequestGeneralTest::connectWorker()
-{
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    device->clearLog();
+    stopWorker();
 }
 
 void RequestGeneralTest::setFlags(const std::function<void(wvpThread *)> &f)
 {
     wvpThread *w = fixture->worker();
     fixture->run([w, f] { f(w); });
-}
-
-void RequestGeneralTest::run(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    fixture->run([w, type, map] { w->getInfo(type, QVariantList{map}); });
 }
 
 void RequestGeneralTest::readGeneral_data()
@@ -130,7 +106,7 @@ void RequestGeneralTest::readGeneral()
 
     QSignalSpy spy(fixture->worker(), &wvpThread::getGengeralStatus);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
-    run(ACCESS_READ_GENERAL, {});
+    request(ACCESS_READ_GENERAL, {});
     QCOMPARE(errors.count(), 0);
     QCOMPARE(spy.count(), 1);
     const GET_GENGERAL_INFO r = spy.first().first().value<GET_GENGERAL_INFO>();
@@ -179,12 +155,12 @@ void RequestGeneralTest::serverStatusWithoutDataCapability()
     QSignalSpy records(fixture->worker(), &wvpThread::getGengeralStatus);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
-    run(ACCESS_READ_SERVER_STATUS, {});
+    request(ACCESS_READ_SERVER_STATUS, {});
     QCOMPARE(records.count() + errors.count() + waiting.count(), 0);
     QCOMPARE(device->frameCount(), 1); // the re-login only
 
     setFlags([](wvpThread *w) { w->supportData = true; });
-    run(ACCESS_READ_SERVER_STATUS, {});
+    request(ACCESS_READ_SERVER_STATUS, {});
     QCOMPARE(records.count(), 1);
     const GET_GENGERAL_INFO r = records.first().first().value<GET_GENGERAL_INFO>();
     QVERIFY(r.serverStatusOnly);
@@ -231,7 +207,7 @@ void RequestGeneralTest::tcpRecordWithInvalidAddress()
     });
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
-    run(ACCESS_WRITE_GENERAL, cloudWrite(2));
+    request(ACCESS_WRITE_GENERAL, cloudWrite(2));
     QCOMPARE(errors.count(), 0);
     QCOMPARE(waiting.count(), 1);
     const QByteArray tcp = setWithCode(device->setPayloads(), 0x37);
@@ -295,7 +271,7 @@ void RequestGeneralTest::reloginRefusedAfterModeChange()
     });
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
-    run(ACCESS_WRITE_GENERAL, cloudWrite(5));
+    request(ACCESS_WRITE_GENERAL, cloudWrite(5));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toInt(), -1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_DISCONNECTED));
@@ -314,7 +290,7 @@ void RequestGeneralTest::refusedPin()
     device->setSetStatus(0x14, 1);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
-    run(ACCESS_WRITE_GENERAL, cloudWrite(2));
+    request(ACCESS_WRITE_GENERAL, cloudWrite(2));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toInt(), -1);
     QCOMPARE(errors.first().at(1).toInt(), 4);
@@ -331,7 +307,7 @@ void RequestGeneralTest::emptyNewPassword()
     m.insert("oldPwd", "123456");
     m.insert("newPwd", "");
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
-    run(ACCESS_WRITE_GENERAL, m);
+    request(ACCESS_WRITE_GENERAL, m);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_PASSWORD));
     QCOMPARE(errors.first().at(2).toString(), QString());
@@ -349,7 +325,7 @@ void RequestGeneralTest::refusedRecordIsReported()
     device->setSetStatus(0x37, 1);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
-    run(ACCESS_WRITE_GENERAL, cloudWrite(2));
+    request(ACCESS_WRITE_GENERAL, cloudWrite(2));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_SET_ITEM));
     QCOMPARE(errors.first().at(2).toString(), QString("TCP"));
@@ -386,7 +362,7 @@ void RequestGeneralTest::secretsStayOutOfTheLog()
     });
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-    run(ACCESS_WRITE_GENERAL, m);
+    request(ACCESS_WRITE_GENERAL, m);
     qInstallMessageHandler(previous);
     QMutexLocker lock(&logMutex);
     QVERIFY(!logLines.isEmpty());

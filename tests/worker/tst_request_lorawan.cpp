@@ -2,9 +2,7 @@
 #include <QtTest>
 
 #include "AccessType.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 #include <memory>
@@ -12,7 +10,7 @@
 
 // The LoRaWAN read and write against a simulated device that keeps a 256-byte LoRa
 // parameter block: GETs of sub-command 0x50 answer from it, SETs edit it.
-class RequestLorawanTest : public QObject
+class RequestLorawanTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -30,14 +28,9 @@ private slots:
     void finishingStep();
 
 private:
-    void connectAs(const QString &productName);
-    void request(int type, const QVariantMap &map);
     QStringList setsTo(int index) const; // hex of the data of each SET to that index
     QStringList frameTypes() const;
 
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
     struct Block
     {
         std::mutex mutex;
@@ -51,8 +44,7 @@ static const char SENTINEL[] = "WDM TKNKZAT JLZCNVTPKJTEAXQ";
 
 void RequestLorawanTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
+    startWorker();
     block = std::make_shared<Block>();
     std::shared_ptr<Block> b = block;
     device->setHandler([b](uint8_t type, const QByteArray &p) -> std::optional<QByteArray> {
@@ -75,29 +67,11 @@ void RequestLorawanTest::init()
         return std::nullopt;
     });
     device->setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
 }
 
 void RequestLorawanTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
-}
-
-void RequestLorawanTest::connectAs(const QString &productName)
-{
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
-    wvpThread *w = fixture->worker();
-    fixture->run([w, productName] { w->productName = productName; });
-    device->clearLog();
-}
-
-void RequestLorawanTest::request(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    fixture->run([w, type, map] { w->getInfo(type, QVariantList{map}); });
+    stopWorker();
 }
 
 QStringList RequestLorawanTest::setsTo(int index) const

@@ -3,13 +3,11 @@
 
 #include "AccessType.h"
 #include "LeBytes.h"
-#include "SimDevice.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
+#include "SimDeviceWorkerTest.h"
 #include "wvpThread.h"
 
 // Modbus-family general page requests against the simulated device.
-class RequestModbusTest : public QObject
+class RequestModbusTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -30,47 +28,30 @@ private slots:
 
 private:
     void connectWorker(int version);
-    void run(int type, const QVariantMap &map);
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 static QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
 void RequestModbusTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
+    startWorker();
 }
 
 void RequestModbusTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
-    appDir.reset();
+    stopWorker();
 }
 
 void RequestModbusTest::connectWorker(int version)
 {
-    QCOMPARE(fixture->connectSerial(device->portPath()), 0);
+    connectAs("KQ2382");
     wvpThread *w = fixture->worker();
     fixture->run([w, version] {
         w->configVersion = version;
-        w->productName = "KQ2382";
         w->isDu4Series = false;
         w->isLoraDevice = false;
         w->supportSms = true;
     });
-    device->clearLog();
-}
-
-void RequestModbusTest::run(int type, const QVariantMap &map)
-{
-    wvpThread *w = fixture->worker();
-    fixture->run([w, type, map] { w->getInfo(type, QVariantList{map}); });
 }
 
 static QVariantMap basicTab()
@@ -91,7 +72,7 @@ void RequestModbusTest::basicTabIntervals()
     connectWorker(18);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
-    run(ACCESS_WRITE_MODBUS_GENERAL, basicTab());
+    request(ACCESS_WRITE_MODBUS_GENERAL, basicTab());
     QCOMPARE(errors.count(), 0);
     QCOMPARE(waiting.count(), 1);
     QList<QByteArray> expected = {
@@ -115,7 +96,7 @@ void RequestModbusTest::refusedPasswordStopsTheTab()
     m.insert("newPwd", "abcdef");
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_PASSWORD));
     QCOMPARE(waiting.count(), 0);
@@ -161,7 +142,7 @@ void RequestModbusTest::cloudSectionOfEachMode()
     };
 
     QSignalSpy errors(w, &wvpThread::commandError);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(codes().left(section.size() + 1).toHex(), (section + hex("29")).toHex());
 
@@ -169,7 +150,7 @@ void RequestModbusTest::cloudSectionOfEachMode()
         return;
     device->clearLog();
     device->setSetStatus(uint8_t(refusedCode), 1);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_SET_ITEM));
     QCOMPARE(errors.first().at(2).toString(), refusedItem);
@@ -230,7 +211,7 @@ void RequestModbusTest::rs232Record()
     m.insert("bridgeLoraWanEnable", 1);
     m.insert("bridgeLoraWanPort", 10);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     QCOMPARE(waiting.count(), 1);
     QCOMPARE(device->setPayloads().size(), 1);
     QCOMPARE(device->setPayloads().first().toHex(), (hex("0302") + portHead(protocol) + destinations).toHex());
@@ -260,7 +241,7 @@ void RequestModbusTest::rs485Record()
     m.insert("bridgeLoraWanPort", 266); // low 8 bits: 10
     m.insert("protocol", 2);
     m.insert("serverPort1", 9000);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     const QByteArray head = LeBytes().u32(9600).u8(8).u8(1).u8(0).u8(0).u8(0).u8(1).u8(0).zeros(10).zeros(32).data();
     QCOMPARE(device->setPayloads().first().toHex(), (hex("0301") + head + tail).toHex());
 }
@@ -273,7 +254,7 @@ void RequestModbusTest::refusedPortIsReported()
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QVariantMap m;
     m.insert("readIndex", 2);
-    run(ACCESS_WRITE_MODBUS_GENERAL, m);
+    request(ACCESS_WRITE_MODBUS_GENERAL, m);
     QCOMPARE(waiting.count(), 0);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_SET_ITEM));
@@ -317,9 +298,9 @@ void RequestModbusTest::linkStates()
     QSignalSpy errors(fixture->worker(), &wvpThread::commandError);
     QVariantMap m;
     m.insert("readIndex", 2);
-    run(ACCESS_READ_RS232_STATUS, m);
+    request(ACCESS_READ_RS232_STATUS, m);
     QCOMPARE(waiting.count(), 0);
-    run(ACCESS_READ_MODBUS_GENERAL, m);
+    request(ACCESS_READ_MODBUS_GENERAL, m);
     QCOMPARE(waiting.count(), 1);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(records.count(), 2);
@@ -342,7 +323,7 @@ void RequestModbusTest::readRs232Tab()
     QSignalSpy records(fixture->worker(), &wvpThread::getMudbusGengeralStatus);
     QVariantMap m;
     m.insert("readIndex", 2);
-    run(ACCESS_READ_MODBUS_GENERAL, m);
+    request(ACCESS_READ_MODBUS_GENERAL, m);
     QCOMPARE(records.count(), 1);
     const auto r = records.first().first().value<GET_MUDBUS_GENGERAL_INFO>();
     QCOMPARE(r.rs232Baudrate, 115200);

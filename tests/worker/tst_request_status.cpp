@@ -2,7 +2,6 @@
 
 #include "AccessType.h"
 #include "NfcImageFixture.h"
-#include "RequestSignalLog.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "TempAppDir.h"
@@ -55,10 +54,7 @@ void RequestStatusTest::cleanup()
 
 QStringList RequestStatusTest::request(int type, const QVariantMap &map)
 {
-    wvpThread *w = fixture->worker();
-    RequestSignalLog log(w);
-    fixture->run([w, type, map] { w->getInfo(type, {map}); });
-    return log.take();
+    return fixture->request(type, {map});
 }
 
 void RequestStatusTest::nfcStatusRead_data()

@@ -65,6 +65,22 @@ void prepare(WorkerFixture &fixture, SimDevice &device, const QString &product)
     device.clearLog();
 }
 
+// Runs one request with map; the Z9 page replies the worker sent.
+QList<GET_Z9_GENGERAL_INFO> z9Replies(WorkerFixture &fixture, int type, const QVariantMap &map)
+{
+    wvpThread *w = fixture.worker();
+    QList<GET_Z9_GENGERAL_INFO> replies;
+    std::mutex mutex;
+    QObject context;
+    QObject::connect(w, &wvpThread::getZ9GengeralStatus, &context, [&](GET_Z9_GENGERAL_INFO r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        replies << r;
+    }, Qt::DirectConnection);
+    fixture.run([w, type, map] { w->getInfo(type, {map}); });
+    std::lock_guard<std::mutex> lock(mutex);
+    return replies;
+}
+
 } // namespace
 
 void RequestZ9Test::readWholePage()
@@ -98,16 +114,8 @@ void RequestZ9Test::readWholePage()
 
     WorkerFixture fixture;
     prepare(fixture, device, "KQ23Z9");
-    wvpThread *w = fixture.worker();
-    QList<GET_Z9_GENGERAL_INFO> replies;
-    std::mutex mutex;
-    QObject context;
-    QObject::connect(w, &wvpThread::getZ9GengeralStatus, &context, [&](GET_Z9_GENGERAL_INFO r) {
-        std::lock_guard<std::mutex> lock(mutex);
-        replies << r;
-    }, Qt::DirectConnection);
-    const QVariantList request{QVariantMap{{"readIndex", -1}, {"channelMudbusNum", 3}}};
-    fixture.run([&] { w->getInfo(ACCESS_READ_Z9, request); });
+    const QList<GET_Z9_GENGERAL_INFO> replies =
+        z9Replies(fixture, ACCESS_READ_Z9, {{"readIndex", -1}, {"channelMudbusNum", 3}});
 
     // The LoRa parameter GET names its index and length.
     const QList<QByteArray> expected{
@@ -269,16 +277,8 @@ void RequestZ9Test::counterActions()
     device.setGetAnswer(QByteArray::fromHex("6002"), QByteArray::fromHex("012c010000"));
     WorkerFixture fixture;
     prepare(fixture, device, "ZA732");
-    wvpThread *w = fixture.worker();
-    QList<GET_Z9_GENGERAL_INFO> replies;
-    std::mutex mutex;
-    QObject context;
-    QObject::connect(w, &wvpThread::getZ9GengeralStatus, &context, [&](GET_Z9_GENGERAL_INFO r) {
-        std::lock_guard<std::mutex> lock(mutex);
-        replies << r;
-    }, Qt::DirectConnection);
-    const QVariantList request{QVariantMap{{"readType", readType}, {"counterNum", 2}, {"start", 1}}};
-    fixture.run([&] { w->getInfo(ACCESS_Z9_ACTION, request); });
+    const QList<GET_Z9_GENGERAL_INFO> replies =
+        z9Replies(fixture, ACCESS_Z9_ACTION, {{"readType", readType}, {"counterNum", 2}, {"start", 1}});
 
     QCOMPARE(payloads(device, "05"), set.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{set});
     QCOMPARE(payloads(device, "04"), get.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{get});

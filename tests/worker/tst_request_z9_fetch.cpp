@@ -2,6 +2,7 @@
 
 #include "AccessType.h"
 #include "LeBytes.h"
+#include "RequestSignalLog.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "TempAppDir.h"
@@ -42,34 +43,25 @@ private:
 
 namespace {
 
-// The worker's answers to one request, in the order emitted, and the action replies.
+// The worker's answers to one request in the order emitted, "reply" for each action reply,
+// and the action replies.
 class ActionLog
 {
 public:
     explicit ActionLog(wvpThread *w)
+        : answers(w, RequestSignalLog::CodesOnly)
     {
-        QObject::connect(w, &wvpThread::waitingVisible, &context,
-                         [this](bool v) { add(QString("waiting %1").arg(v ? 1 : 0)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::retConnect, &context,
-                         [this](int r, int ok) { add(QString("stage %1 %2").arg(r).arg(ok)); }, Qt::DirectConnection);
-        QObject::connect(w, &wvpThread::commandError, &context,
-                         [this](int c, int t, QString) { add(QString("error %1 %2").arg(c).arg(t)); },
-                         Qt::DirectConnection);
         QObject::connect(w, &wvpThread::getZ9GengeralStatus, &context, [this](GET_Z9_GENGERAL_INFO r) {
             std::lock_guard<std::mutex> lock(mutex);
-            events << "reply";
+            answers.add("reply");
             replies << r;
         }, Qt::DirectConnection);
     }
-    QStringList events;
+    QStringList take() { return answers.take(); }
     QList<GET_Z9_GENGERAL_INFO> replies;
 
 private:
-    void add(const QString &event)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        events << event;
-    }
+    RequestSignalLog answers;
     QObject context;
     std::mutex mutex;
 };
@@ -190,7 +182,7 @@ void RequestZ9FetchTest::serialChannelValues()
     QCOMPARE(frames.size(), 2); // the re-login, then the value request
     QCOMPARE(payloadOf(frames.at(1)),
              QByteArray::fromHex("5704" "050102010201" "030210000101" "040334120200" "060420000101"));
-    QCOMPARE(log.events, (QStringList{"waiting 1", "reply"}));
+    QCOMPARE(log.take(), (QStringList{"waiting 1", "reply"}));
     const GET_Z9_GENGERAL_INFO &r = log.replies.first();
     QCOMPARE(r.replyMarker, 9999);
     QCOMPARE(r.readType, 4);
@@ -321,7 +313,7 @@ void RequestZ9FetchTest::nfcChannelValues()
 
     QCOMPARE(messageWords(reader), messages);
     QCOMPARE(reader.messages().first().header.mid(15, 6), collect ? password.toLatin1() : QByteArray(6, '\0'));
-    QCOMPARE(log.events, events);
+    QCOMPARE(log.take(), events);
     // The reader is released in every case.
     QVERIFY(reader.events().contains("reader 52"));
     if (rows.isEmpty()) {
@@ -446,7 +438,7 @@ void RequestZ9FetchTest::nfcActions()
         if (m.kind != 1)
             QCOMPARE(m.header.mid(15, 6), map.value("password").toString().toLatin1());
     }
-    QCOMPARE(log.events, events);
+    QCOMPARE(log.take(), events);
     QCOMPARE(reader.events().contains("reader 52"), released);
     if (!events.contains("reply")) {
         QVERIFY(log.replies.isEmpty());
@@ -505,7 +497,7 @@ void RequestZ9FetchTest::serialActionFailures()
     const QVariantMap map{{"readType", readType}, {"counterNum", 1}, {"start", 2}, {"gpio2Switch", 1},
                           {"gpio1Switch", 1}};
     fixture->run([&] { w->getInfo(ACCESS_Z9_ACTION, {map}); });
-    QCOMPARE(log.events, events);
+    QCOMPARE(log.take(), events);
     QStringList got;
     for (const QByteArray &p : device.setPayloads())
         got << QString::fromLatin1(p.toHex());

@@ -1,10 +1,8 @@
 #include <QtTest>
 
 #include "SerialPortLister.h"
-#include "SimDevice.h"
+#include "SimDeviceWorkerTest.h"
 #include "StatusProfile.h"
-#include "TempAppDir.h"
-#include "WorkerFixture.h"
 #include "qwvp.h"
 #include "wvpThread.h"
 
@@ -13,7 +11,7 @@
 
 // The status read against simulated device models on a pty. Expected records are in
 // tests/data/status, written from the device's answer layouts.
-class StatusReadTest : public QObject
+class StatusReadTest : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -38,10 +36,6 @@ private:
     // Logs in, then runs one status read the way the status request does.
     Outcome readStatus();
     QVariant workerMember(const QString &name);
-
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimDevice> device;
-    QScopedPointer<WorkerFixture> fixture;
 };
 
 namespace {
@@ -56,21 +50,16 @@ struct Flattener
 
 void StatusReadTest::init()
 {
-    appDir.reset(new TempAppDir);
-    device.reset(new SimDevice);
+    startWorker();
     // The port monitor that some models start sees the pty as present.
     const QString path = device->portPath();
     setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QString()}}; });
-    fixture.reset(new WorkerFixture);
-    fixture->shortenWaits();
 }
 
 void StatusReadTest::cleanup()
 {
-    fixture.reset();
-    device.reset();
+    stopWorker();
     setSerialPortLister(nullptr);
-    appDir.reset();
 }
 
 StatusReadTest::Outcome StatusReadTest::readStatus()
