@@ -74,16 +74,22 @@ void ImageTransferFaultsTest::unsentChunkEndsTransfer()
 
     const int result =
         link->wvp_send_upgrade_image(reinterpret_cast<const uint8_t *>(image.constData()), uint32_t(image.size()));
-    QTest::qWait(100);
-
-    QByteArray received;
-    for (const QString &f : device->frames()) {
-        if (f.mid(2, 2) == QLatin1String("03"))
-            received += payloadOf(f);
-    }
     QVERIFY2(result != 0, "a chunk that was not written is reported as sent");
+
+    auto received = [this] {
+        QByteArray data;
+        for (const QString &f : device->frames()) {
+            if (f.mid(2, 2) == QLatin1String("03"))
+                data += payloadOf(f);
+        }
+        return data.toHex();
+    };
     // What the device got is the image's start, without a gap: nothing after the lost chunk.
-    QCOMPARE(received.toHex(), image.left((lostAt - 1) * 128).toHex());
+    // The device thread may still be taking in the last chunks written.
+    const QByteArray expected = image.left((lostAt - 1) * 128).toHex();
+    QTRY_COMPARE_WITH_TIMEOUT(received(), expected, 5000);
+    QVERIFY(!device->waitForFrames(device->frameCount() + 1, 300));
+    QCOMPARE(received(), expected);
 }
 
 QTEST_GUILESS_MAIN(ImageTransferFaultsTest)

@@ -116,16 +116,23 @@ void UpgradeFaultsTest::lostChunkIsNoSuccess()
     QCOMPARE(progress.last().at(0).toInt(), int(UPGRADE_RESULT_IMAGE_UNAVAILABLE));
     for (const QList<QVariant> &args : progress)
         QVERIFY(args.at(0).toInt() != UPGRADE_RESULT_ACCEPTED);
-    // Neither the chunk after the hole nor the end marker went out.
-    QByteArray chunks;
+    // Neither the chunk after the hole nor the end marker went out. The device thread may
+    // still be taking in the first chunk when the upgrade returns.
     bool endSent = false;
-    for (const QString &f : device.frames()) {
-        const QByteArray payload = payloadOf(f);
-        if (payload.size() == 128)
-            chunks += payload;
-        endSent = endSent || payload == END;
-    }
-    QCOMPARE(chunks.toHex(), data.left(128).toHex());
+    auto sentChunks = [&] {
+        QByteArray chunks;
+        endSent = false;
+        for (const QString &f : device.frames()) {
+            const QByteArray payload = payloadOf(f);
+            if (payload.size() == 128)
+                chunks += payload;
+            endSent = endSent || payload == END;
+        }
+        return chunks.toHex();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sentChunks(), data.left(128).toHex(), 5000);
+    QVERIFY(!device.waitForFrames(device.frameCount() + 1, 300));
+    QCOMPARE(sentChunks(), data.left(128).toHex());
     QVERIFY(!endSent);
 }
 
