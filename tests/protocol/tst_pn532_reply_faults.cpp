@@ -1,15 +1,12 @@
 #include <QtTest>
 
-#include "SerialInfo.h"
-#include "SimNfcReader.h"
-#include "TempAppDir.h"
-#include "qwvp.h"
+#include "SimReaderFixture.h"
 
 #include <cstring>
 
 // Replies of the reader that are garbled, or that answer another command, must never count
 // as the answer to the command just sent.
-class Pn532ReplyFaultsTest : public QObject
+class Pn532ReplyFaultsTest : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -18,32 +15,18 @@ private slots:
     void garbledActivationFails_data();
     void garbledActivationFails();
     void brokenSramReadIsNoBlock();
-
-private:
-    QScopedPointer<TempAppDir> appDir;
-    QScopedPointer<SimNfcReader> reader;
-    QScopedPointer<qwvp> link;
 };
 
 using R = SimNfcReader::Reply;
 
 void Pn532ReplyFaultsTest::init()
 {
-    appDir.reset(new TempAppDir);
-    reader.reset(new SimNfcReader);
-    link.reset(new qwvp);
-    SerialInfo info;
-    info.portName = reader->portPath();
-    QVERIFY(link->initSerialPort(info));
-    link->setPn532WaitMs(150);
-    link->setNfcPausePercent(0);
+    QVERIFY(openReaderLink());
 }
 
 void Pn532ReplyFaultsTest::cleanup()
 {
-    link.reset();
-    reader.reset();
-    appDir.reset();
+    closeReaderLink();
 }
 
 void Pn532ReplyFaultsTest::garbledActivationFails_data()
