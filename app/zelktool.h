@@ -14,6 +14,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class DeviceLayout;
 class DeviceSettingForm;
 class EmptyDelegate;
@@ -55,6 +57,9 @@ public:
     // makes the refilled form lists the new starting point
     void resetDeviceLayout();
     void languageApplied();
+    // Device-change reset: each page registers, once at construction, how to forget what it
+    // keeps for one device (field texts, page members, kept maps); run by resetDeviceLayout
+    void registerPageReset(std::function<void()> reset);
 
     // Status page: test seam for the period of the status refresh (default 15000 ms).
     void setRefreshIntervalMs(int ms);
@@ -243,6 +248,7 @@ private:
     int readIndex = -1;
     DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
     QString layoutDeviceKey;                // the device the current layout was made for
+    QVector<std::function<void()>> pageResets;   // registered by the pages, run in order
 
     // Status page: controller and sensor status rendering
     void renderControllerStatus(const GET_DEVICE_INFO &record);

@@ -48,6 +48,13 @@ void zelkTool::resetDeviceLayout()
     actionProfile = 0;
     statusAppMode = 0;
     channelMudbusNum = 8;
+    for (const std::function<void()> &reset : pageResets)
+        reset();
+}
+
+void zelkTool::registerPageReset(std::function<void()> reset)
+{
+    pageResets.append(std::move(reset));
 }
 
 void zelkTool::languageApplied()
