@@ -720,6 +720,9 @@ void TestMainFormMaintenanceChannelCommands::languageToggle_data()
                                                   "只允许输入字母、数字、逗号、句号、分隔符和感叹号，最大字符长度为 60。"},
         {"label_55", "text", "Application >", "应用 >"},
         {"label_31", "text", "Status >", "状态 >"},
+        {"label_34", "text", "General >", "常规设置 >"},
+        {"nfcGeneralWrite_btn", "text", "Write", "写入"},
+        {"nfcReadGeneral_btn", "text", "Read", "读取"},
         // Kept as they stand: units, the time format, the pictures' property.
         {"label_148", "text", "ms", "ms"},
         {"timeisTime_tde", "displayFormat", "hh:mm", "hh:mm"},

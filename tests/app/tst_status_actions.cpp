@@ -90,6 +90,8 @@ private slots:
     void languageToggleKeepsActions();
     void valveSwitchOnDevice_data();
     void valveSwitchOnDevice();
+    void powerOnAnswerIgnored_data();
+    void powerOnAnswerIgnored();
     void mainRoad();
 
 private:
@@ -402,8 +404,8 @@ void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &pr
     }, Qt::BlockingQueuedConnection);
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
-    // The login, the clock and the status read of the connection are through.
-    QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
+    // The login, the clock request's reads and the status read of the connection are through.
+    QVERIFY(device.waitForFrames(5 + profile.frames(), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
 }
 
@@ -472,6 +474,56 @@ void tst_StatusActions::valveSwitchOnDevice()
     QCOMPARE(window->valveOpen[0], setStatus == 0);
     if (message.isEmpty())
         QCOMPARE(shown, QStringList());
+}
+
+void tst_StatusActions::powerOnAnswerIgnored_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("refused") << int(SimDevice::Behaviour::Refuse);
+    QTest::newRow("ignored") << int(SimDevice::Behaviour::Silent);
+}
+
+// Power on over serial: whatever the device answers, the connection goes on and the status
+// page is read again, without a message.
+void tst_StatusActions::powerOnAnswerIgnored()
+{
+    QFETCH(int, answer);
+    SimDevice device;
+    StatusProfile profile(QStringLiteral("KQ2381"));
+    profile.install(device);
+    connectWindow(device, profile);
+    if (QTest::currentTestFailed())
+        return;
+    click(window.get(), "status_btn");
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 10000);
+    QStringList shown;
+    DialogAutoAnswer<Message> messages([&shown](Message *m) {
+        shown << DialogAnswer::labelText(m, "messageTips");
+        DialogAnswer::clickVisible(m, {"tip_okBtn", "question_okBtn"});
+    });
+    QSignalSpy stages(window->worker, &wvpThread::retConnect);
+    profile.rewind();
+    profile.install(device);
+    device.pushBehaviour(SimDevice::Behaviour()); // re-login
+    SimDevice::Behaviour power;
+    power.kind = SimDevice::Behaviour::Kind(answer);
+    device.pushBehaviour(power);
+    device.clearLog();
+    emit window->accessDevice(ACCESS_POWER, QVariantList{QVariantMap{{"powerOn", true}}});
+    window->onWaitingVisible(true);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!stages.isEmpty(), 10000);
+    QCOMPARE(stages.first(), (QList<QVariant>{CONNECT_STAGE_NFC_POWER, 0}));
+    QCOMPARE(device.frames().value(1), QStringLiteral("7e05070059017e"));
+    // The device was on (power state 1): the page reads it again.
+    QVERIFY(device.waitForFrames(3 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 10000);
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(widget<QLabel>(window.get(), "serialStatus_label")->text(), QString(" Serial port is connected."));
+    QVERIFY(widget<QLabel>(window.get(), "actionStatus")->text() != QLatin1String("Fail"));
+    QVERIFY(!widget(window.get(), "status_frame")->isHidden());
+    QCOMPARE(widget<QStackedWidget>(window.get(), "stackedWidget")->currentIndex(), 1);
+    QCOMPARE(widget<QLabel>(window.get(), "modelValue_label_2")->text(), QString("KQ2381-A01"));
 }
 
 void tst_StatusActions::mainRoad()

@@ -166,7 +166,9 @@ void tst_ZelkToolConnection::connectOnce(zelkTool &w)
 void tst_ZelkToolConnection::secondStageShape()
 {
     zelkTool w;
-    for (QObject *dialog : {static_cast<QObject *>(w.serialPortSetting), static_cast<QObject *>(w.upgradeWnd),
+    // The serial-port dialog is the window's child, so that it stays over it.
+    QCOMPARE(w.serialPortSetting->parent(), &w);
+    for (QObject *dialog : {static_cast<QObject *>(w.upgradeWnd),
                             static_cast<QObject *>(w.waitingWnd), static_cast<QObject *>(w.passwordVerify),
                             static_cast<QObject *>(w.workerThread), static_cast<QObject *>(w.worker),
                             static_cast<QObject *>(w.emptyDelegate), static_cast<QObject *>(w.refreshTimer),
@@ -263,11 +265,22 @@ void tst_ZelkToolConnection::dialogShownOnLaterStarts()
     });
     QSettings(dir->configFile(), QSettings::IniFormat).setValue("SerialPortInfo/portName", "ttyS4");
     zelkTool later;
-    QVERIFY(later.serialPortSetting->isVisible());
-    QComboBox *ports = widget<QComboBox>(later.serialPortSetting, "serialPort_cbx");
+    // Not before the window: shown first, it would end up under it.
+    SerialPortSetting *dialog = later.serialPortSetting;
+    QVERIFY(!dialog->isVisible());
+    later.show();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), &later);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog));
+    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
     QCOMPARE(ports->count(), 2);
     QCOMPARE(ports->currentText(), QStringLiteral("ttyS4"));
-    later.serialPortSetting->hide();
+    // Escape closes it and the window is usable: its button opens the dialog again.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QTest::mouseClick(widget<QPushButton>(&later, "serialInfobtn"), Qt::LeftButton);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->hide();
 }
 
 void tst_ZelkToolConnection::connectResults_data()

@@ -27,6 +27,30 @@ QString hex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex());
 }
 
+// Notes what the window had received when the waiting overlay first went away.
+class OverlayHideWatch : public QObject
+{
+public:
+    // productName: the window's record of the connected device.
+    OverlayHideWatch(QWidget *overlay, const QString *productName) : productName(productName)
+    {
+        overlay->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !hidden) {
+            hidden = true;
+            productNameAtHide = *productName;
+        }
+        return false;
+    }
+    bool hidden = false;
+    QString productNameAtHide;
+
+private:
+    const QString *productName;
+};
+
 }
 
 // The window with its real worker against a simulated device on a pty: the serial-port
@@ -41,6 +65,7 @@ private slots:
     void saveConnectsAndReads();
     void wrongPassword();
     void vanishedDevice();
+    void lateDeviceKeepsOverlay();
 
 private:
     // Opens the dialog by the serial information button, types the password and saves.
@@ -102,25 +127,20 @@ void tst_ZelkToolDevice::saveConnectsAndReads()
     QVERIFY(window->closeWaitPending);
 
     // The login, then each request logs in again before its frames: product name and part
-    // number and the clock (seconds since 1970 and zone for this model), then the status GETs.
+    // number of the clock request, then the status GETs. The connection's clock request has an
+    // empty list, so this model's clock (seconds and zone) is not set.
     const int statusFrames = profile->frames();
     QVERIFY(statusFrames > 0);
-    QVERIFY(device->waitForFrames(6 + statusFrames, 10000));
+    QVERIFY(device->waitForFrames(5 + statusFrames, 10000));
     const QStringList frames = device->frames();
     const QString login = "7e010b00" + hex("123456") + "7e";
     QCOMPARE(frames.value(0), login);
     QCOMPARE(frames.value(1), login);
     QCOMPARE(frames.value(2), QStringLiteral("7e040600717e"));
     QCOMPARE(frames.value(3), QStringLiteral("7e040600757e"));
-    const QByteArray clock = QByteArray::fromHex(frames.value(4).toLatin1());
-    QCOMPARE(clock.size(), 12);
-    QVERIFY2(clock.startsWith(QByteArray::fromHex("7e050c000b")), qPrintable(frames.value(4)));
-    const quint32 seconds = quint8(clock[5]) | quint8(clock[6]) << 8 | quint8(clock[7]) << 16 | quint32(quint8(clock[8])) << 24;
-    // Within a minute of now, counted from 1970 in UTC or in local time.
-    const qint64 drift = qint64(seconds) - QDateTime::currentSecsSinceEpoch();
-    QVERIFY(qAbs(drift) < 60 || qAbs(drift - QDateTime::currentDateTime().offsetFromUtc()) < 60);
-    QCOMPARE(frames.value(5), login);
-    const QStringList status = frames.mid(6, statusFrames);
+    QCOMPARE(frames.value(4), login);
+    QCOMPARE(frames.filter(QRegularExpression("^7e05....0b")), QStringList());
+    const QStringList status = frames.mid(5, statusFrames);
     QCOMPARE(status.size(), statusFrames);
     for (const QString &frame : status)
         QVERIFY2(frame.startsWith("7e04"), qPrintable(frame));
@@ -147,7 +167,7 @@ void tst_ZelkToolDevice::vanishedDevice()
 {
     saveWithPassword(QStringLiteral("123456"));
     QTRY_COMPARE_WITH_TIMEOUT(statusLabel()->text(), QStringLiteral(" Serial port is connected."), 10000);
-    QVERIFY(device->waitForFrames(6 + profile->frames(), 10000));
+    QVERIFY(device->waitForFrames(5 + profile->frames(), 10000));
     device->kill();
     // The next read of a page finds the device gone.
     emit window->accessDevice(ACCESS_READ_STATUS, QVariantList());
@@ -157,6 +177,26 @@ void tst_ZelkToolDevice::vanishedDevice()
     QVERIFY(!widget(window.get(), "reconnect_frame")->isHidden());
     QVERIFY(!window->waitingWnd->isVisible());
     QCOMPARE(widget<QStackedWidget>(window.get(), "stackedWidget")->currentIndex(), 0);
+}
+
+// A device that answers every frame late: the overlay stays up through the whole status
+// read and goes only with the status record.
+void tst_ZelkToolDevice::lateDeviceKeepsOverlay()
+{
+    SimDevice::Behaviour late;
+    late.delayMs = 600;
+    device->setDefaultBehaviour(late);
+    OverlayHideWatch watch(window->waitingWnd, &window->deviceInfo.productName);
+    saveWithPassword(QStringLiteral("123456"));
+    wvpThread *worker = window->worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->session->readTimeout = 1500; },
+                              Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(window->waitingWnd->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QStringLiteral("KQ2381"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 5000);
+    QVERIFY(watch.hidden);
+    QCOMPARE(watch.productNameAtHide, QStringLiteral("KQ2381"));
+    QVERIFY(!widget(window.get(), "status_frame")->isHidden());
 }
 
 QTEST_MAIN(tst_ZelkToolDevice)

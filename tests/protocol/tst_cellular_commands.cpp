@@ -63,6 +63,7 @@ private slots:
     void partialCertificateIsFailure_data();
     void partialCertificateIsFailure();
     void secretsNeverLogged();
+    void secretDumpsKeepOnlyTheHeader();
     void oversizedAnswers_data();
     void oversizedAnswers();
 
@@ -760,6 +761,33 @@ void CellularCommandsTest::secretsNeverLogged()
         QVERIFY2(!all.contains(QString::fromLatin1(secret)), secret.constData());
         QVERIFY2(!all.contains(QString::fromLatin1(secret.toHex())), secret.constData());
     }
+}
+
+// A dump of a frame or answer that carries a secret shows its header (start byte, type and
+// length) and not one byte more, in both directions.
+void CellularCommandsTest::secretDumpsKeepOnlyTheHeader()
+{
+    device->setGetAnswer(QByteArray::fromHex("14"), "8642");
+    QStringList log;
+    capturedLog = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    const int login = link->wvpLogin(reinterpret_cast<const uint8_t *>("123456"), 6);
+    char pin[WVP_PIN_CODE_FIELD + 1] = {};
+    const int read = link->wvp_get_pin_code(pin);
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+    QCOMPARE(login, 0);
+    QCOMPARE(read, 0);
+    QCOMPARE(QByteArray(pin), QByteArray("8642"));
+    QStringList dumps;
+    for (const QString &line : qAsConst(log))
+        if (line.startsWith("Write ") || line.startsWith("Read "))
+            dumps << line;
+    QCOMPARE(dumps.size(), 4);
+    const QRegularExpression headerOnly(QStringLiteral("^(Write|Read) 7e[0-9a-f]{6}\\*\\*\\*   len=\\d+$"));
+    for (const QString &dump : qAsConst(dumps))
+        QVERIFY2(headerOnly.match(dump).hasMatch(), qPrintable(dump));
+    QVERIFY2(dumps.at(0).startsWith("Write 7e010b00***"), qPrintable(dumps.at(0)));
 }
 
 void CellularCommandsTest::oversizedAnswers_data()

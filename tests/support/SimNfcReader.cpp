@@ -141,6 +141,12 @@ void SimNfcReader::setDeviceImage(const QByteArray &live, const QByteArray &imag
     deviceImage = reply;
 }
 
+QByteArray SimNfcReader::deviceImageBytes() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return deviceImage;
+}
+
 void SimNfcReader::setReadData(uint8_t command, const QByteArray &data)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -425,8 +431,13 @@ void SimNfcReader::sensorReceives(const QByteArray &block)
         message.data += block.left(take);
         ++message.blocks;
         dataLeft -= take;
-        if (dataLeft == 0)
-            outbox.push_back(replyHeader(finalStatus.value(message.command, 0), 0));
+        if (dataLeft == 0) {
+            const uint8_t status = finalStatus.value(message.command, 0);
+            outbox.push_back(replyHeader(status, 0));
+            // The sensor takes a configuration image it accepted as its own.
+            if (message.command == 1 && status == 0)
+                deviceImage = deviceImage.left(128).leftJustified(128, '\0') + message.data;
+        }
         return;
     }
     if (getU32(block, 0) != 0x1a2b3c4d || getU32(block, 4) != 0x12345678 || block[8] != 1) {

@@ -60,6 +60,8 @@ public:
     void setPassword(const QByteArray &password);
     // The reply data of read 5: live block (padded to 128), image, CRC-32, one byte, command byte.
     void setDeviceImage(const QByteArray &live, const QByteArray &image, bool corruptCrc = false);
+    // What read 5 answers now; a write 1 the sensor accepted replaces all after the live block.
+    QByteArray deviceImageBytes() const;
     void setReadData(uint8_t command, const QByteArray &data);
     // Status of the reply header to a command (else 0, or 3 for a wrong inline password).
     void setHeaderStatus(uint8_t command, uint8_t status);

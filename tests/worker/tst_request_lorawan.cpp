@@ -340,7 +340,7 @@ void RequestLorawanTest::finishingStep_data()
     QTest::newRow("RI731, plan changed") << "RI731" << "01.00" << "1.0" << true << "02" << false;
     QTest::newRow("Z9 hw 2.5, plan changed") << "KQ29Z9" << "03.00" << "2.5" << true << "07" << false;
     QTest::newRow("Z9 hw 3.0, plan changed") << "KQ29Z9" << "03.00" << "3.0" << true << "02" << false;
-    QTest::newRow("unknown model, plan changed") << "KQ2381" << "01.00" << "1.0" << true << "" << true;
+    QTest::newRow("unknown model, plan changed") << "KQ2381" << "01.00" << "1.0" << true << "07" << false;
     QTest::newRow("ZV, plan unchanged") << "ZV610" << "01.00" << "1.0" << false << "10" << false;
     QTest::newRow("unknown model, plan unchanged") << "KQ2381" << "01.00" << "1.0" << false << "10" << false;
 }

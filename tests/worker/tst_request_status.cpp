@@ -153,8 +153,9 @@ void RequestStatusTest::serialPower_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("on") << 1 << int(B::Answer) << "7e05070059017e" << QStringList{"stage 5 0"};
-    QTest::newRow("on refused") << 1 << int(B::Refuse) << "7e05070059017e" << QStringList{"stage 5 1", "error -1 4 "};
-    QTest::newRow("on, no answer") << 1 << int(B::Silent) << "7e05070059017e" << QStringList{"stage 5 1", "error -1 4 "};
+    // The answer to power on is not looked at: the connection goes on whatever it says.
+    QTest::newRow("on refused") << 1 << int(B::Refuse) << "7e05070059017e" << QStringList{"stage 5 0"};
+    QTest::newRow("on, no answer") << 1 << int(B::Silent) << "7e05070059017e" << QStringList{"stage 5 0"};
     // The device powers down at once: nothing to wait for.
     QTest::newRow("off") << 0 << int(B::Silent) << "7e05070059007e" << QStringList{"stage 5 0"};
 }
