@@ -104,7 +104,8 @@ void zelkTool::buildSecondStage()
     // The sensor settings form fills the first page of the Device Settings stack.
     deviceSettingUi = new DeviceSettingForm(ui->deviceSetting_stackedWidgetPage);
 
-    serialPortSetting = new SerialPortSetting;
+    // A child of the window, so that it stays over it and goes with it.
+    serialPortSetting = new SerialPortSetting(this);
     upgradeWnd = new UpgradeWnd;
     waitingWnd = new WaitingWnd;
     passwordVerify = new PasswordVerify;
@@ -336,9 +337,32 @@ void zelkTool::loadSerialConfig()
     }
     serialPorts = config.ports;
     storedPortName = config.portName;
-    if (config.showDialog)
-        serialPortSetting->show();
     serialPortSetting->setPortList(serialPorts, storedPortName);
+    if (!config.showDialog)
+        return;
+    // Shown before the window, the dialog would end up under it where no window manager
+    // keeps it on top.
+    if (isVisible())
+        showSerialPortDialog();
+    else
+        serialDialogAtShow = true;
+}
+
+void zelkTool::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!serialDialogAtShow)
+        return;
+    serialDialogAtShow = false;
+    // After the window is mapped, from the event loop.
+    QTimer::singleShot(0, this, &zelkTool::showSerialPortDialog);
+}
+
+void zelkTool::showSerialPortDialog()
+{
+    serialPortSetting->show();
+    serialPortSetting->raise();
+    serialPortSetting->activateWindow();
 }
 
 QString zelkTool::swVerJudge(const QString &a, const QString &b)
@@ -388,6 +412,7 @@ QVector<zelkTool::Link> zelkTool::connectionWiring()
 
 void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
 {
+    serialDialogAtShow = false;
     if (workerThread->isRunning())
         closeSerialPort();
     // A new connection starts from the form as built, whatever the last device made of it.
@@ -596,6 +621,8 @@ void zelkTool::on_reconnectSerial_btn_clicked()
 void zelkTool::on_serialInfobtn_clicked()
 {
     loadSerialConfig();
+    // Opened here and now: the offer of the start is taken.
+    serialDialogAtShow = false;
     serialPortSetting->setWindowTitle(tr("SerialPort Information"));
     serialPortSetting->show();
 }

@@ -75,6 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Start: the serial-port dialog offered at start comes up once the window is on screen
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     // Window chrome
@@ -290,6 +292,10 @@ private:
     bool basicModify = false;
     bool channelModify = false;
     bool advancedModify = false;
+
+    // Start: the serial-port dialog, over the window and reachable by keyboard
+    void showSerialPortDialog();
+    bool serialDialogAtShow = false;   // offered at start, before the window was shown
 };
 
 #endif // ZELKTOOL_H

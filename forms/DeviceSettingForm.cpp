@@ -1,6 +1,8 @@
 #include "DeviceSettingForm.h"
 
 #include <QCoreApplication>
+#include <QStyle>
+#include <QToolButton>
 
 DeviceSettingForm::DeviceSettingForm(QWidget *formPage)
     : page(formPage)
@@ -16,12 +18,24 @@ DeviceSettingForm::DeviceSettingForm(QWidget *formPage)
         lists << list;
     }
     refillLists();
+    repolishHelpButtons();
 }
 
 void DeviceSettingForm::retranslate()
 {
     retranslateUi(page);
     refillLists();
+    repolishHelpButtons();
+}
+
+// The style sheet picks the help buttons by tipType, which the translation pass sets after
+// the scroll area has already polished them: polish them again so that the rule applies.
+void DeviceSettingForm::repolishHelpButtons()
+{
+    for (QToolButton *button : page->findChildren<QToolButton *>()) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }
 
 void DeviceSettingForm::refillLists()

@@ -34,6 +34,7 @@ public:
 
 private:
     void refillLists();
+    void repolishHelpButtons();
 
     struct FormList {
         QPointer<QComboBox> combo;

@@ -105,7 +105,8 @@ QString wvpFrameDump(const uint8_t *frame, uint16_t length, bool redact)
 {
     if (!redact)
         return wvpBytesToHexString(frame, length) + QString("   len=%1").arg(length);
-    // Keep the header and the sub-command code, hide the rest.
-    const uint16_t shown = length < 5 ? length : 5;
+    // Keep the frame header (start byte, type, length), hide the rest: the secret may
+    // start right after it.
+    const uint16_t shown = length < 4 ? length : 4;
     return wvpBytesToHexString(frame, shown) + QString("***   len=%1").arg(length);
 }

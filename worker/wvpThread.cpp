@@ -31,6 +31,7 @@ void wvpThread::connectToDevice(SerialInfo s)
     // A new connection waits until a running upgrade, reset or image write is done with the link.
     if (deferWhileBusy([this, s] { connectToDevice(s); }))
         return;
+    nfcImageFromTag = false;
     if (!session->initSerialPort(s)) {
         emit retConnect(CONNECT_STAGE_PORT_OPEN, WVP_RESULT_TIMEOUT);
         return;

@@ -142,7 +142,7 @@ private:
 
     // Request dispatcher: status, clock, upgrade, reset, power, output switch, NFC image write.
     void requestReadStatus(const QVariantMap &map);
-    void requestSyncTime(const QVariantMap &map);
+    void requestSyncTime(const QVariantList &list);
     void requestUpgrade(const QVariantMap &map);
     void requestFactoryReset(const QVariantMap &map);
     void requestPower(const QVariantMap &map);
@@ -295,6 +295,9 @@ public:
     std::unique_ptr<FileCipher> imageCipher;
     QString lastJoinType;
     NFC_DEVICE_IMAGE nfcDeviceImage;
+    // The buffer holds what a CRC-checked read of the tag in the field gave in this
+    // connection; nothing else may be written back to a tag.
+    bool nfcImageFromTag = false;
 
 private:
     class BusyGuard;

@@ -60,6 +60,8 @@ int wvpThread::checkDevBeforeOpt()
     emit retConnect(CONNECT_STAGE_NFC_TAG, tag);
     if (tag == 0)
         return 0;
+    // The tag has left the field: the next one must be read before it is written.
+    nfcImageFromTag = false;
     // No tag, no model: the loopback device falls back to the default layout.
     session->nfc_map_device_image(nfcDeviceImage.image(), QString());
     return tag;
@@ -129,6 +131,14 @@ void wvpThread::nfcWriteFlash(QVariantList list, bool checkLoraPlan)
         return;
     BusyGuard busy(*this);
 
+    if (!nfcImageFromTag) {
+        // A zeroed, damaged or other tag's image would overwrite the sensor's identity and
+        // password: refused before anything reaches the reader.
+        qDebug() << "nfcWriteFlash" << "no checked image of this tag, write refused";
+        emit commandError(NFC_RESULT_FAILED, CMD_ERROR_NFC_RESULT, QString());
+        session->pn532_deinit();
+        return;
+    }
     const QVariantMap request = list.value(0).toMap();
     const QByteArray nfcPassword = request.value(QStringLiteral("password")).toString().toLatin1();
     const bool longLayout = nfcImageIsLong(productName);

@@ -354,11 +354,7 @@ void wvpThread::writeLoraChannel(const QVariantList &list, QVariantMap &request,
         if (!flags.reset)
             flags.restart = true;
     } else {
-        // A model without a known rule: wiping its settings on a guess would lose them all.
-        // The plan name is sent; the window is told the plan change needs a manual reset.
-        flags.reset = false;
-        qDebug() << __LINE__ << "getInfo" << "plan change on an unknown model, no factory reset" << n;
-        emit commandError(-1, CMD_ERROR_SET_ITEM, tr("Frequency plan"));
+        flags.reset = true;
     }
 }
 

@@ -40,6 +40,7 @@ void wvpThread::requestReadStatus(const QVariantMap &)
     if (checkDevBeforeOpt() != 0)
         return;
     const int result = session->nfc_get_device(nfcDeviceImage.bytes, sizeof nfcDeviceImage.bytes);
+    nfcImageFromTag = result == 0;
     qDebug() << __LINE__ << "getInfo" << "after get flash" << result << nowText();
     {
         QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
@@ -69,7 +70,7 @@ void wvpThread::requestReadStatus(const QVariantMap &)
     session->pn532_deinit();
 }
 
-void wvpThread::requestSyncTime(const QVariantMap &map)
+void wvpThread::requestSyncTime(const QVariantList &list)
 {
     char name[WVP_PRODUCT_NAME_FIELD] = {};
     session->wvp_get_product_name(name);
@@ -83,7 +84,8 @@ void wvpThread::requestSyncTime(const QVariantMap &map)
         QString mask = parts.at(1);
         setSupportModel(mask);
     }
-    setDeviceTime(QVariantList{map}, productName);
+    // As given: the connection's empty list leaves the clock alone.
+    setDeviceTime(list, productName);
 }
 
 void wvpThread::requestUpgrade(const QVariantMap &map)
@@ -104,13 +106,11 @@ void wvpThread::requestPower(const QVariantMap &map)
         return;
     }
     const int powerOn = map.value(QStringLiteral("powerOn")).toInt();
-    // Power off goes out without an answer: the device is gone at once.
+    // Power off goes out without an answer: the device is gone at once. The answer to power
+    // on is not used either: the connection goes on whatever it says.
     const int result = session->wvp_set_power_state(uint8_t(powerOn));
-    if (result != WVP_RESULT_OK) {
-        emit retConnect(CONNECT_STAGE_NFC_POWER, result);
-        emit commandError(-1, CMD_ERROR_SET_ITEM, QString());
-        return;
-    }
+    if (result != WVP_RESULT_OK)
+        qDebug() << "requestPower" << powerOn << "answered" << result;
     if (powerOn != 0) {
         waitMs(4000);
     } else {

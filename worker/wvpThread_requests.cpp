@@ -22,7 +22,7 @@ void wvpThread::getInfo(int type, QVariantList commamdList)
     const QVariantMap map = commamdList.isEmpty() ? QVariantMap() : commamdList.first().toMap();
     switch (type) {
     case ACCESS_READ_STATUS: requestReadStatus(map); break;
-    case ACCESS_SYNC_TIME: requestSyncTime(map); break;
+    case ACCESS_SYNC_TIME: requestSyncTime(commamdList); break;
     case ACCESS_UPGRADE: requestUpgrade(map); break;
     case ACCESS_WRITE_COMMANDS: requestWriteCommands(commamdList); break;
     case ACCESS_READ_COMMANDS: requestReadCommands(map); break;

@@ -494,8 +494,14 @@ void tst_StatusActions::powerOnAnswerIgnored()
     connectWindow(device, profile);
     if (QTest::currentTestFailed())
         return;
+    device.clearLog();
     click(window.get(), "status_btn");
+    // The page's own read is through before the device is told how to answer.
+    QVERIFY(device.waitForFrames(1 + profile.frames(), 10000));
+    QLabel *model = widget<QLabel>(window.get(), "modelValue_label_2");
+    QTRY_COMPARE_WITH_TIMEOUT(model->text(), QString("KQ2381-A01"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 10000);
+    model->clear();
     QStringList shown;
     DialogAutoAnswer<Message> messages([&shown](Message *m) {
         shown << DialogAnswer::labelText(m, "messageTips");
@@ -523,7 +529,7 @@ void tst_StatusActions::powerOnAnswerIgnored()
     QVERIFY(widget<QLabel>(window.get(), "actionStatus")->text() != QLatin1String("Fail"));
     QVERIFY(!widget(window.get(), "status_frame")->isHidden());
     QCOMPARE(widget<QStackedWidget>(window.get(), "stackedWidget")->currentIndex(), 1);
-    QCOMPARE(widget<QLabel>(window.get(), "modelValue_label_2")->text(), QString("KQ2381-A01"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->text(), QString("KQ2381-A01"), 10000);
 }
 
 void tst_StatusActions::mainRoad()

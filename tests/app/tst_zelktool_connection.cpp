@@ -723,6 +723,8 @@ void tst_ZelkToolConnection::overlayFollowsWindow()
 void tst_ZelkToolConnection::serialInfoButtonOpensDialog()
 {
     zelkTool w;
+    // The buttons are those of the window on screen.
+    w.show();
     setSerialPortLister([] { return QList<SerialPortEntry>{{"ttyS2", "/dev/ttyS2", "maker"}}; });
     for (const char *button : {"serialInfobtn", "relogin_btn"}) {
         w.serialPortSetting->hide();

@@ -98,6 +98,7 @@ void NfcOperationsTest::prepare(const QString &product)
         std::memcpy(w->nfcDeviceImage.bytes, image.bytes.constData(), sizeof w->nfcDeviceImage.bytes);
         w->session->nfcAttachImageBuffer(&w->nfcDeviceImage);
         w->session->nfc_map_device_image(w->nfcDeviceImage.image(), product);
+        w->nfcImageFromTag = true; // as a checked read of this tag leaves it
     });
     reader->clearLog();
 }
