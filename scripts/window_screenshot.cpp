@@ -1,4 +1,5 @@
-// Runs the real window against a simulated device on a pty and saves PNGs: the serial-port
+// Runs the real window against a simulated device on a pty and saves PNGs: a later start
+// (config.ini present), where the serial-port dialog comes up by itself over the window, the
 // dialog, then the window after the dialog's Save has connected. Used by
 // scripts/screenshot-window. Further views of a connected window go into the list at the end.
 #include <QApplication>
@@ -9,10 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <functional>
 
+#include "AppDirectory.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
@@ -40,6 +45,17 @@ bool save(QWidget *widget, const QDir &out, const char *file)
     return ok;
 }
 
+// What the screen shows where the widget stands: windows over it included.
+bool saveScreen(QWidget *widget, const QDir &out, const char *file)
+{
+    runUntil([] { return false; }, 300);
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    const QPixmap shot = widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height());
+    const bool ok = shot.save(out.filePath(QLatin1String(file)));
+    fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(out.filePath(QLatin1String(file))));
+    return ok;
+}
+
 }
 
 int main(int argc, char *argv[])
@@ -62,20 +78,22 @@ int main(int argc, char *argv[])
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
+    // A later start: config.ini is there, so the dialog is offered at once.
+    QSettings(AppDirectory::configFile(), QSettings::IniFormat).setValue(QStringLiteral("SerialPortInfo/portName"), port);
     zelkTool window;
     window.show();
-    window.findChild<QPushButton *>(QStringLiteral("serialInfobtn"))->click();
-    SerialPortSetting *dialog = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        dialog = dialog ? dialog : qobject_cast<SerialPortSetting *>(w);
-    if (!dialog || !dialog->isVisible()) {
-        fprintf(stderr, "serial-port dialog not shown\n");
+    SerialPortSetting *dialog = window.findChild<SerialPortSetting *>();
+    if (!dialog || !runUntil([dialog] { return dialog->isVisible() && dialog->isActiveWindow(); }, 5000)) {
+        fprintf(stderr, "serial-port dialog not shown over the window\n");
         return 1;
     }
+    fprintf(stderr, "dialog visible, active, child of the window: %s\n",
+            dialog->parentWidget() == &window ? "yes" : "no");
+    int failures = saveScreen(&window, out, "second_start.png") ? 0 : 1;
     QComboBox *ports = dialog->findChild<QComboBox *>(QStringLiteral("serialPort_cbx"));
     ports->setCurrentIndex(ports->findText(port));
     dialog->findChild<QLineEdit *>(QStringLiteral("loginPwd_lineedit"))->setText(QStringLiteral("123456"));
-    int failures = save(dialog, out, "serial_port_dialog.png") ? 0 : 1;
+    failures += save(dialog, out, "serial_port_dialog.png") ? 0 : 1;
 
     dialog->findChild<QPushButton *>(QStringLiteral("save_btn"))->click();
     dialog->hide();
@@ -98,10 +116,21 @@ int main(int argc, char *argv[])
              runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
              runUntil([] { return false; }, 1000);
          }},
+        {"window_device_settings.png", [&window] {
+             // The Device Settings page with its help buttons, as the real window draws it.
+             auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+             stack->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("page_13")));
+             runUntil([] { return false; }, 500);
+         }},
+        {"window_general.png", [&window] {
+             auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+             stack->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("page_2")));
+             runUntil([] { return false; }, 500);
+         }},
     };
     for (const View &v : views) {
         v.show();
-        failures += save(&window, out, v.file) ? 0 : 1;
+        failures += saveScreen(&window, out, v.file) ? 0 : 1;
     }
     setSerialPortLister(nullptr);
     return failures ? 1 : 0;
