@@ -185,6 +185,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<GET_DEVICE_SETTING_INFO>("GET_DEVICE_SETTING_INFO");
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
+    setupGeneralPages();
     loadSerialConfig();
 }
 
@@ -630,6 +631,7 @@ void zelkTool::showLostLink()
 void zelkTool::onCommandError(int ret, int type, QString desc)
 {
     waitingWnd->hide();
+    settlePasswordChange(type);
     if (ret > 0)
         showActionStatus(tr("Failed"));
     switch (type) {
