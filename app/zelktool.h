@@ -321,7 +321,7 @@ private:
 
     // General and Application pages
     friend class tst_GeneralPage;
-    friend class tst_ApplicationPage;
+    friend class tst_GeneralDevice;
     void setupGeneralPages();
     void resetGeneralPages();
     void renderCloudSettings(const GET_GENGERAL_INFO &info);

@@ -46,6 +46,10 @@ void zelkTool::setupGeneralPages()
         }
     }
     cloudModeComboStyle = ui->cloudApplicationMode_cbx->styleSheet();
+    // The mode codes of the Application page's combo. Set here on the combo itself: the
+    // device-setting form has a combo of the same name, which a search by name finds first.
+    ui->applicationMode_cbx->setItemData(0, APP_MODE_USSD);
+    ui->applicationMode_cbx->setItemData(1, APP_MODE_SMS);
     registerPageReset([this] { resetGeneralPages(); });
     // The worker ends a write that went through by hiding the overlay.
     connect(worker, &wvpThread::waitingVisible, this, [this](bool visible) {

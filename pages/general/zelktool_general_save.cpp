@@ -80,11 +80,11 @@ void zelkTool::showAttention(const char *message)
 void zelkTool::markFaultFields(const QStringList &names, const QString &focus)
 {
     for (const QString &name : names) {
-        if (QWidget *w = findChild<QWidget *>(name))
+        if (QWidget *w = ui->page_5->findChild<QWidget *>(name))
             w->setStyleSheet(QLatin1String(errorEditStyle));
     }
     if (!focus.isEmpty()) {
-        if (QWidget *w = findChild<QWidget *>(focus))
+        if (QWidget *w = ui->page_5->findChild<QWidget *>(focus))
             w->setFocus(Qt::OtherFocusReason);
     }
 }

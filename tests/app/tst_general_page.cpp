@@ -116,7 +116,15 @@ private slots:
     void nfcWrite();
 
 private:
-    template <typename T = QWidget> T *w(const QString &name) const { return widget<T>(window.get(), name); }
+    // The General and Application pages first: the device-setting form has widgets of the
+    // same names (applicationMode_cbx, cellularSetting_gb).
+    template <typename T = QWidget> T *w(const QString &name) const
+    {
+        for (QWidget *page : {static_cast<QWidget *>(window->ui->page_5), static_cast<QWidget *>(window->ui->page_3)})
+            if (T *found = page->findChild<T *>(name))
+                return found;
+        return widget<T>(window.get(), name);
+    }
     void load(const GET_DEVICE_INFO &r) { window->onRecvDeviceStatus(r); }
     void openGeneral(const GET_GENGERAL_INFO &reply);
     void chooseMode(int mode);
@@ -472,7 +480,7 @@ void tst_GeneralPage::saveRefused()
         QCOMPARE(w(name)->styleSheet(), errorStyle);
     QVERIFY(w("osh_lineEdit")->styleSheet().startsWith("QLineEdit{background-color: #ffffff;"));
     if (!focus.isEmpty())
-        QTRY_COMPARE(QApplication::focusWidget(), w(focus));
+        QCOMPARE(window->focusWidget(), w(focus));
     QCOMPARE(window->loginPassword, password);
 }
 
@@ -516,8 +524,9 @@ void tst_GeneralPage::saveSent()
     QVERIFY(window->waitingWnd->isVisible());
     QVERIFY(w("mqttTlsCAFile_frame")->isEnabled());
     QVERIFY(!w("awsCAFile_frame")->isEnabled());
-    QVERIFY(w("awsCADelFile_btn")->isEnabled());
-    QVERIFY(w("mqttTlsCADelFile_btn")->isEnabled());
+    // Enabled itself; the AWS row around it is disabled in MQTT mode.
+    QVERIFY(w("awsCADelFile_btn")->isEnabledTo(w("awsCAFile_frame")));
+    QVERIFY(w("mqttTlsCADelFile_btn")->isEnabledTo(w("mqttTlsCAFile_frame")));
 }
 
 void tst_GeneralPage::refusedPasswordChange()
@@ -698,7 +707,7 @@ void tst_GeneralPage::applicationPrefixRequired()
     QCOMPARE(spy.count(), 0);
     QCOMPARE(takeMessages(window.get()), QStringList());
     QCOMPARE(w("ussdPrefix_lineedit")->styleSheet(), errorStyle);
-    QTRY_COMPARE(QApplication::focusWidget(), w("ussdPrefix_lineedit"));
+    QCOMPARE(window->focusWidget(), w("ussdPrefix_lineedit"));
     QCOMPARE(w("scrollAreaWidgetContents")->y(), 0);
 }
 

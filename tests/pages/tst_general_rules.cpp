@@ -195,7 +195,7 @@ void tst_GeneralRules::generalRules_data()
     auto scales = [](const char *high, const char *low, const char *unit) {
         return Case{{"_variant", true}, {"osh_lineEdit", high}, {"osl_lineEdit", low}, {"unit_lineEdit", unit}};
     };
-    QTest::newRow("21 polling of blanks") << with(scales("", "", ""), poll, "  ") << 21 << "Valid Range：1-3600."
+    QTest::newRow("21 polling of blanks") << with(with(scales("", "", ""), poll, "  "), "_hide", QStringList{report}) << 21 << "Valid Range：1-3600."
                                           << QStringList{poll} << poll;
     pass("scales 20 4 with unit", scales("20", "4", "mA"));
     QTest::newRow("36 scales 20 4 without unit") << scales("20", "4", "") << 36 << required
