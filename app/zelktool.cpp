@@ -556,6 +556,8 @@ void zelkTool::connectPowerStep()
 void zelkTool::onWaitingVisible(bool visible)
 {
     if (!visible) {
+        // A write that ends this way went through, a password change in it too.
+        passwordChangePending = false;
         waitingWnd->hide();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -340,8 +341,17 @@ private:
     int mudbusReadIndex = 0;           // the Modbus-family page's tab; read by its reply slot
     QString passwordBeforeChange;      // taken back when the device refuses the change
     bool passwordChangePending = false;
+    struct PageWidgetState
+    {
+        QWidget *widget;
+        bool hidden;
+        bool disabled;
+        QRect geometry;
+    };
     QList<QPair<QLineEdit *, QString>> generalFieldDefaults;   // the texts the form starts with
     QList<QPair<QAbstractButton *, bool>> generalCheckDefaults;
+    QList<PageWidgetState> generalWidgetDefaults;   // what the mode rows and toggles change
+    int reportingLabelIndent = 0;
     QString cloudModeComboStyle;       // the mode combo's own style, put back over an error mark
 };
 

@@ -9,7 +9,6 @@
 #include "ApplicationMode.h"
 #include "general/GeneralModeFrames.h"
 #include "general/GeneralSave.h"
-#include "wvpThread.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -38,6 +37,8 @@ void zelkTool::setupGeneralPages()
     // What one device leaves in the pages must never reach the next one: every field goes
     // back to the text the form starts with.
     for (QWidget *page : {static_cast<QWidget *>(ui->page_5), static_cast<QWidget *>(ui->page_3)}) {
+        for (QWidget *w : page->findChildren<QWidget *>())
+            generalWidgetDefaults.append({w, w->isHidden(), w->testAttribute(Qt::WA_ForceDisabled), w->geometry()});
         for (QLineEdit *edit : page->findChildren<QLineEdit *>())
             generalFieldDefaults.append({edit, edit->text()});
         for (QAbstractButton *box : page->findChildren<QAbstractButton *>()) {
@@ -46,20 +47,33 @@ void zelkTool::setupGeneralPages()
         }
     }
     cloudModeComboStyle = ui->cloudApplicationMode_cbx->styleSheet();
+    reportingLabelIndent = ui->reportingIntercal_label->indent();
     // The mode codes of the Application page's combo. Set here on the combo itself: the
     // device-setting form has a combo of the same name, which a search by name finds first.
     ui->applicationMode_cbx->setItemData(0, APP_MODE_USSD);
     ui->applicationMode_cbx->setItemData(1, APP_MODE_SMS);
     registerPageReset([this] { resetGeneralPages(); });
-    // The worker ends a write that went through by hiding the overlay.
-    connect(worker, &wvpThread::waitingVisible, this, [this](bool visible) {
-        if (!visible)
-            passwordChangePending = false;
-    });
 }
 
 void zelkTool::resetGeneralPages()
 {
+    // The mode slot also runs while the set-ups' layout is taken back: the rows it and the
+    // toggles showed, enabled and moved return to the form as built.
+    for (const PageWidgetState &state : qAsConst(generalWidgetDefaults)) {
+        if (state.widget->isHidden() != state.hidden)
+            state.widget->setHidden(state.hidden);
+        if (state.widget->testAttribute(Qt::WA_ForceDisabled) != state.disabled)
+            state.widget->setEnabled(!state.disabled);
+    }
+    // The Application page's groups are placed by hand; their layout goes back too.
+    for (QWidget *placed : {static_cast<QWidget *>(ui->basicSettingApp_gb), static_cast<QWidget *>(ui->controlDevice_gb),
+                            static_cast<QWidget *>(ui->reportStatus_gb), ui->scrollAreaWidgetContents}) {
+        for (const PageWidgetState &state : qAsConst(generalWidgetDefaults)) {
+            if (state.widget == placed && placed->geometry() != state.geometry)
+                placed->setGeometry(state.geometry);
+        }
+    }
+    ui->reportingIntercal_label->setIndent(reportingLabelIndent);
     for (const auto &field : qAsConst(generalFieldDefaults))
         field.first->setText(field.second);
     for (const auto &box : qAsConst(generalCheckDefaults))

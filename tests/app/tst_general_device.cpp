@@ -5,10 +5,13 @@
 #include "DialogAutoAnswer.h"
 #include "LeBytes.h"
 #include "Message.h"
+#include "NfcImageFixture.h"
+#include "PasswordVerify.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "ShownWindowTest.h"
 #include "SimDevice.h"
+#include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -128,8 +131,14 @@ private slots:
     void refusedPasswordChange();
     void nextDeviceGetsNoValuesOfTheLast();
     void applicationRoundTrip();
+    void nfcReadThroughReader();
+    void nfcWriteThroughReader_data();
+    void nfcWriteThroughReader();
 
 private:
+    void connectNfcWindow(SimNfcReader &reader);
+    // The requests the sensor side received ("request r5 0", "request w1 1286").
+    static QStringList requests(const SimNfcReader &reader);
     void connectWindow(SimDevice &device);
     void openGeneralAndWait();
     bool waiting() const { return window->waitingWnd->isVisible(); }
@@ -154,7 +163,7 @@ void tst_GeneralDevice::cleanup()
 {
     // No password of a run reaches its log.
     const QString log = logText();
-    for (const char *secret : {"123456", "abcdef", "mqttpass", "secondpw", "apnsecret"})
+    for (const char *secret : {"123456", "abcdef", "mqttpass", "apnsecret", "654321", "111111"})
         QVERIFY2(!log.contains(secret), secret);
     messages.reset();
     closeWindow();
@@ -341,6 +350,97 @@ void tst_GeneralDevice::applicationRoundTrip()
     QVERIFY(w<QCheckBox>("anyChangeReport_cb")->isChecked());
     QCOMPARE(w<QLineEdit>("reportNumber1")->text(), QString("+4933"));
     QCOMPARE(w<QComboBox>("contentFormat_cbx")->currentIndex(), 1);
+}
+
+QStringList tst_GeneralDevice::requests(const SimNfcReader &reader)
+{
+    QStringList seen;
+    for (const QString &e : reader.events())
+        if (e.startsWith("request"))
+            seen << e;
+    return seen;
+}
+
+void tst_GeneralDevice::connectNfcWindow(SimNfcReader &reader)
+{
+    NfcImageFixture image;
+    reader.setDeviceImage(image.bytes.left(NfcImageFixture::LiveSize), image.bytes.mid(NfcImageFixture::LiveSize, 1024));
+    const QString path = reader.portPath();
+    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    w<QPushButton>("serialInfobtn")->click();
+    SerialPortSetting *dialog = window->serialPortSetting;
+    QComboBox *type = widget<QComboBox>(dialog, "type_cbx");
+    type->setCurrentIndex(type->findText("NFC"));
+    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
+    ports->setCurrentIndex(ports->findText(path));
+    widget<QPushButton>(dialog, "save_btn")->click();
+    setSerialPortLister(nullptr);
+    wvpThread *worker = window->worker;
+    QMetaObject::invokeMethod(worker, [worker] {
+        worker->session->setPn532WaitMs(150);
+        worker->session->setNfcPausePercent(0);
+        worker->setWaitScale(0.01);
+    }, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(requests(reader).contains("request r5 0"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->deviceInfo.productName.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
+    QVERIFY(window->isNfcLink);
+}
+
+void tst_GeneralDevice::nfcReadThroughReader()
+{
+    SimNfcReader reader;
+    connectNfcWindow(reader);
+    reader.clearLog();
+    w<QPushButton>("nfcReadGeneral_btn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!requests(reader).isEmpty() && !waiting(), 15000);
+    QCOMPARE(requests(reader), QStringList{"request r5 0"});
+}
+
+void tst_GeneralDevice::nfcWriteThroughReader_data()
+{
+    QTest::addColumn<QStringList>("typed");   // the passwords entered, in turn; "" closes the dialog
+    QTest::addColumn<QStringList>("sent");    // the passwords of the image writes
+    QTest::newRow("accepted") << QStringList{"654321"} << QStringList{"654321"};
+    QTest::newRow("cancelled") << QStringList{""} << QStringList();
+    QTest::newRow("wrong, then right") << QStringList{"111111", "654321"} << QStringList{"111111", "654321"};
+}
+
+void tst_GeneralDevice::nfcWriteThroughReader()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, sent);
+    SimNfcReader reader;
+    reader.setPassword("654321");
+    connectNfcWindow(reader);
+    reader.clearLog();
+    QStringList left = typed;
+    DialogAutoAnswer<PasswordVerify> answer([&left](PasswordVerify *d) {
+        const QString password = left.isEmpty() ? QString() : left.takeFirst();
+        if (password.isEmpty()) {
+            DialogAnswer::clickVisible(d, {"close_btn"});
+        } else {
+            DialogAnswer::typeInto(d, "pwd_lineedit", password);
+            DialogAnswer::clickVisible(d, {"enter_btn"});
+        }
+        // The window brings the same dialog back after a wrong password.
+        QTimer::singleShot(50, d, [d] { d->setProperty("autoAnswered", false); });
+    });
+    QPushButton *write = w<QPushButton>("nfcGeneralWrite_btn");
+    write->click();
+    QTRY_VERIFY_WITH_TIMEOUT(left.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
+    QStringList passwords;
+    QTRY_VERIFY_WITH_TIMEOUT((passwords = [&] {
+                                 QStringList out;
+                                 for (const SimNfcReader::Message &m : reader.messages())
+                                     if (m.kind != 1)
+                                         out << QString::fromLatin1(m.header.mid(15, 6));
+                                 return out;
+                             }()) == sent, 15000);
+    QCOMPARE(write->isHidden(), !sent.isEmpty());
+    if (!sent.isEmpty())
+        QCOMPARE(window->passwordVerify->targetName, QString("nfcGeneralWrite_btn"));
 }
 
 QTEST_MAIN(tst_GeneralDevice)
