@@ -186,6 +186,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<GET_DEVICE_SETTING_INFO>("GET_DEVICE_SETTING_INFO");
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
+    setupGeneralPages();
     loadSerialConfig();
 }
 
@@ -580,6 +581,8 @@ void zelkTool::connectPowerStep()
 void zelkTool::onWaitingVisible(bool visible)
 {
     if (!visible) {
+        // A write that ends this way went through, a password change in it too.
+        passwordChangePending = false;
         waitingWnd->hide();
         return;
     }
@@ -657,6 +660,7 @@ void zelkTool::showLostLink()
 void zelkTool::onCommandError(int ret, int type, QString desc)
 {
     waitingWnd->hide();
+    settlePasswordChange(type);
     if (ret > 0)
         showActionStatus(tr("Failed"));
     switch (type) {

@@ -1,14 +1,18 @@
 #ifndef ZELKTOOL_H
 #define ZELKTOOL_H
 
+#include "GET_APPLICATION_INFO.h"
 #include "GET_DEVICE_INFO.h"
+#include "GET_GENGERAL_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "status/SensorLayout.h"
 
 #include <QList>
+#include <QPair>
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -23,6 +27,8 @@ class FormTexts;
 class PasswordVerify;
 class QFrame;
 class QLineEdit;
+class QAbstractButton;
+struct GeneralSaveInput;
 class QNetworkAccessManager;
 class QPushButton;
 class QThread;
@@ -119,6 +125,29 @@ private slots:
 
     // Status reception and model detection
     void onRecvDeviceStatus(GET_DEVICE_INFO info);
+
+    // General and Application pages (and the NFC write of the general settings)
+    void on_general_btn_clicked();
+    void onRecvGengeralStatus(GET_GENGERAL_INFO get_device_info);
+    void on_cloudApplicationMode_cbx_currentIndexChanged(int index);
+    void on_changePwd_cb_clicked(bool checked);
+    void on_requireResponse_cb_clicked(bool checked);
+    void on_customHeartbeat_cb_clicked(bool checked);
+    void on_mqttUserCreEnable_cb_clicked(bool checked);
+    void on_mqttTlsEnable_cb_clicked(bool checked);
+    void on_azureMode_cbx_currentIndexChanged(int index);
+    void on_generalSave_btn_clicked();
+    void on_application_btn_clicked();
+    void onRecvApplicatonStatus(GET_APPLICATION_INFO get_device_info);
+    void on_applicationMode_cbx_currentIndexChanged(int index);
+    void on_controllBySms_cb_clicked(bool checked);
+    void on_regularlyReport_cb_clicked(bool checked);
+    void on_ReportBySMS_cb_clicked(bool checked);
+    void on_ackRequest_cb_clicked(bool checked);
+    void on_applicationSave_btn_clicked();
+    void on_nfcGeneralWrite_btn_clicked();
+    void on_nfcReadGeneral_btn_clicked();
+    void on_z9ChangePwd_cb_clicked(bool checked);   // the Z9 basic page's; filled there
 
 private:
     friend class tst_ZelkTool;
@@ -296,6 +325,39 @@ private:
     // Start: the serial-port dialog, over the window and reachable by keyboard
     void showSerialPortDialog();
     bool serialDialogAtShow = false;   // offered at start, before the window was shown
+    // General and Application pages
+    friend class tst_GeneralPage;
+    friend class tst_GeneralDevice;
+    void setupGeneralPages();
+    void resetGeneralPages();
+    void renderCloudSettings(const GET_GENGERAL_INFO &info);
+    void renderLoraWanGpio(const GET_GENGERAL_INFO &info);
+    void setMqttTlsFilesEnabled(bool enabled);
+    GeneralSaveInput readGeneralPage() const;
+    void markFaultFields(const QStringList &names, const QString &focus);
+    void showAttention(const char *message);
+    void fitApplicationContent();
+    void scrollApplicationToTop();
+    void settlePasswordChange(int errorType);
+    void setGeneralEntryStyles(QWidget *current);
+    int applicationMode = 0;
+    int gpioTypeIndex = 0;
+    int gpioType2Index = 0;
+    int mudbusReadIndex = 0;           // the Modbus-family page's tab; read by its reply slot
+    QString passwordBeforeChange;      // taken back when the device refuses the change
+    bool passwordChangePending = false;
+    struct PageWidgetState
+    {
+        QWidget *widget;
+        bool hidden;
+        bool disabled;
+        QRect geometry;
+    };
+    QList<QPair<QLineEdit *, QString>> generalFieldDefaults;   // the texts the form starts with
+    QList<QPair<QAbstractButton *, bool>> generalCheckDefaults;
+    QList<PageWidgetState> generalWidgetDefaults;   // what the mode rows and toggles change
+    int reportingLabelIndent = 0;
+    QString cloudModeComboStyle;       // the mode combo's own style, put back over an error mark
 };
 
 #endif // ZELKTOOL_H

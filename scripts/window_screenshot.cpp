@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <functional>
 
 #include "AppDirectory.h"
+#include "LeBytes.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
@@ -35,6 +39,102 @@ bool runUntil(const std::function<bool()> &done, int ms)
     while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+QByteArray hex(const char *h)
+{
+    return QByteArray::fromHex(h);
+}
+
+// The status answers of a device model from its profile, as plain GET answers that later
+// answers can replace.
+void answerStatus(SimDevice &device, const QString &name)
+{
+    QFile file(StatusProfile::dataPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject gets = QJsonDocument::fromJson(file.readAll()).object().value("get").toObject();
+    for (auto it = gets.begin(); it != gets.end(); ++it) {
+        QJsonValue answer = it.value();
+        if (answer.isArray())
+            answer = answer.toArray().last();
+        const QString text = answer.toString();
+        device.setGetAnswer(QByteArray::fromHex(it.key().toLatin1()),
+                            text.startsWith("t:") ? text.mid(2).toLatin1() : QByteArray::fromHex(text.toLatin1()));
+    }
+}
+
+// The Application page's settings of a controller with SMS control and reports.
+void answerApplication(SimDevice &device)
+{
+    device.setGetAnswer(hex("16"), LeBytes().text("#469*", 16).data());
+    device.setGetAnswer(hex("28"), LeBytes().u32(60).data());
+    device.setGetAnswer(hex("1d"), hex("01"));
+    device.setGetAnswer(hex("2001"), LeBytes().text("+8613800000001", 16).data());
+    device.setGetAnswer(hex("2002"), LeBytes().text("", 16).data());
+    device.setGetAnswer(hex("18"), hex("01"));
+    device.setGetAnswer(hex("19"), hex("00"));
+    device.setGetAnswer(hex("17"), LeBytes().u32(30).data());
+    device.setGetAnswer(hex("1a"), hex("01"));
+    device.setGetAnswer(hex("1c"), hex("01"));
+    device.setGetAnswer(hex("1e"), hex("00"));
+    device.setGetAnswer(hex("1f01"), LeBytes().text("+8613800000002", 16).data());
+    for (const char *n : {"1f02", "1f03", "1f04", "1f05", "1f06"})
+        device.setGetAnswer(hex(n), LeBytes().text("", 16).data());
+}
+
+// The cloud settings of a DU4-series controller (KQ4681): TCP servers and an MQTT broker.
+void answerGeneral(SimDevice &device)
+{
+    device.setGetAnswer(hex("2e"), LeBytes().u32(120).data());
+    device.setGetAnswer(hex("28"), LeBytes().u32(600).data());
+    device.setGetAnswer(hex("33"), LeBytes().text("internet", 31).text("", 31).text("", 31).data());
+    device.setGetAnswer(hex("25"), QByteArray(1, '\0'));
+    device.setGetAnswer(hex("26"), QByteArray(1, '\0'));
+    device.setGetAnswer(hex("27"), QByteArray(1, '\0'));
+    device.setGetAnswer(hex("24"), LeBytes().text("", 255).data());
+    device.setGetAnswer(hex("36"), LeBytes().text("pump house", 32).data());
+    device.setGetAnswer(hex("37"), LeBytes().u8(30).u8(1).u8(0).text("ping", 64).text("pong", 64).u8(0).u16(60)
+                                       .u16(5000).u16(6000).raw(hex("0a000001")).raw(hex("0a000002"))
+                                       .text("10.0.0.1", 64).text("10.0.0.2", 64).data());
+    device.setGetAnswer(hex("38"), hex("01"));
+    device.setGetAnswer(hex("35"), LeBytes().u8(0).u8(1).text("broker.example.net", 64).text("client-7", 33)
+                                       .text("field", 33).text("secret", 33).u8(0).u16(1883).u32(30).u32(60).data());
+    device.setGetAnswer(hex("7a"), LeBytes().u8(0).u16(90).text("", 32).text("", 64).data());
+    device.setGetAnswer(hex("14"), LeBytes().text("", 8).data());
+    device.setGetAnswer(hex("12"), hex("00"));
+    device.setGetAnswer(hex("29"), LeBytes().u32(600).data());
+    device.setGetAnswer(hex("13"), LeBytes().text("+8613800000000", 24).data());
+    device.setGetAnswer(hex("1b"), hex("00"));
+}
+
+// Connects the window through the serial-port dialog to the device.
+bool connectTo(zelkTool &window, SimDevice &device)
+{
+    const QString port = device.portPath();
+    setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
+    window.findChild<QPushButton *>(QStringLiteral("serialInfobtn"))->click();
+    SerialPortSetting *dialog = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        dialog = dialog ? dialog : qobject_cast<SerialPortSetting *>(w);
+    if (!dialog)
+        return false;
+    QComboBox *ports = dialog->findChild<QComboBox *>(QStringLiteral("serialPort_cbx"));
+    ports->setCurrentIndex(ports->findText(port));
+    dialog->findChild<QLineEdit *>(QStringLiteral("loginPwd_lineedit"))->setText(QStringLiteral("123456"));
+    dialog->findChild<QPushButton *>(QStringLiteral("save_btn"))->click();
+    dialog->hide();
+    const int before = device.frameCount();
+    return runUntil([&device, before] { return device.frameCount() >= before + 12; }, 10000);
+}
+
+// Clicks a side-menu button and waits until the device has answered the page's read.
+void openPage(zelkTool &window, SimDevice &device, const char *button)
+{
+    const int before = device.frameCount();
+    window.findChild<QPushButton *>(QLatin1String(button))->click();
+    runUntil([&device, before] { return device.frameCount() > before + 4; }, 5000);
+    runUntil([] { return false; }, 1500);
 }
 
 bool save(QWidget *widget, const QDir &out, const char *file)
@@ -75,6 +175,11 @@ int main(int argc, char *argv[])
     SimDevice device;
     StatusProfile profile(QStringLiteral("KQ2381"));
     profile.install(device);
+    answerApplication(device);
+    // A DU4-series controller for the cloud views of the General page.
+    SimDevice cloud;
+    answerStatus(cloud, QStringLiteral("KQ4681"));
+    answerGeneral(cloud);
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
@@ -126,6 +231,25 @@ int main(int argc, char *argv[])
              auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
              stack->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("page_2")));
              runUntil([] { return false; }, 500);
+         }},
+        {"application_ussd.png", [&window, &device] {
+             device.setHandler(nullptr);
+             answerStatus(device, QStringLiteral("KQ2381"));
+             device.setGetAnswer(hex("15"), hex("01"));
+             openPage(window, device, "application_btn");
+         }},
+        {"application_sms.png", [&window, &device] {
+             device.setGetAnswer(hex("15"), hex("00"));
+             openPage(window, device, "application_btn");
+         }},
+        {"general_tcp.png", [&window, &cloud] {
+             cloud.setGetAnswer(hex("15"), hex("02"));
+             connectTo(window, cloud);
+             openPage(window, cloud, "general_btn");
+         }},
+        {"general_mqtt.png", [&window, &cloud] {
+             cloud.setGetAnswer(hex("15"), hex("06"));
+             openPage(window, cloud, "general_btn");
          }},
     };
     for (const View &v : views) {
