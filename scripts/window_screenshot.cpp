@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
+#include "SimLoraBlock.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
@@ -59,6 +62,7 @@ int main(int argc, char *argv[])
     SimDevice device;
     StatusProfile profile(QStringLiteral("KQ2381"));
     profile.install(device);
+    SimLoraBlock::eu868(false).serve(device);
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
@@ -97,6 +101,29 @@ int main(int argc, char *argv[])
              window.findChild<QPushButton *>(QStringLiteral("status_btn"))->click();
              runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
              runUntil([] { return false; }, 1000);
+         }},
+        // The LoRaWAN page: its entry reads the device's LoRa block.
+        {"window_lorawan_basic_otaa.png", [&window] {
+             window.findChild<QPushButton *>(QStringLiteral("lorawan_btn"))->click();
+             QLineEdit *eui = window.findChild<QLineEdit *>(QStringLiteral("deviceEUI_lineedit"));
+             runUntil([eui] { return !eui->text().isEmpty(); }, 10000);
+         }},
+        {"window_lorawan_basic_abp.png", [&window] {
+             window.findChild<QComboBox *>(QStringLiteral("joinType_cbx"))->setCurrentIndex(1);
+         }},
+        {"window_lorawan_channel_eu868.png", [&window] {
+             window.findChild<QComboBox *>(QStringLiteral("joinType_cbx"))->setCurrentIndex(0);
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->setCurrentIndex(1);
+         }},
+        {"window_lorawan_channel_us915.png", [&window, &device] {
+             // The device moved to US915: a click on the Channel tab reads it again.
+             SimLoraBlock::us915(false).serve(device);
+             emit window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->tabBarClicked(1);
+             QStackedWidget *pages = window.findChild<QStackedWidget *>(QStringLiteral("loraChannel_stackedWidget"));
+             runUntil([pages] { return pages->currentIndex() == 1; }, 10000);
+         }},
+        {"window_lorawan_advanced.png", [&window] {
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->setCurrentIndex(2);
          }},
     };
     for (const View &v : views) {
