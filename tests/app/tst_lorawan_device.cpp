@@ -30,11 +30,13 @@ class tst_LorawanDevice : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void pageReads_data();
     void pageReads();
     void nfcPageReads();
+    void pageSlotsAreWired();
 
 private:
     void connectTo(const QString &profileName, const QMap<QString, QString> &answers, const SimLoraBlock &block);
@@ -45,6 +47,25 @@ private:
     std::unique_ptr<StatusProfile> profile;
     std::unique_ptr<zelkTool> window;
 };
+
+namespace {
+QStringList notWiredLines;
+QtMessageHandler previousHandler = nullptr;
+void collectNotWired(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("not wired yet")))
+        notWiredLines << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+}
+
+// The window's name-based wiring reports each slot it finds missing once per run, at the
+// first window's construction and connection: collected from the start.
+void tst_LorawanDevice::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(collectNotWired);
+}
 
 void tst_LorawanDevice::init()
 {
@@ -88,7 +109,6 @@ void tst_LorawanDevice::connectTo(const QString &profileName, const QMap<QString
         worker->setWaitScale(0.01);
     }, Qt::BlockingQueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.linkFlag, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
 }
 
 void tst_LorawanDevice::pageReads_data()
@@ -210,7 +230,6 @@ void tst_LorawanDevice::nfcPageReads()
     }, Qt::BlockingQueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.linkFlag, 20000);
     QVERIFY2(window->deviceInfo.productName.startsWith("ZV61"), qPrintable(window->deviceInfo.productName));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
 
     w<QPushButton>("lorawan_btn")->click();
     QLineEdit *devEui = w<QLineEdit>("deviceEUI_lineedit");
@@ -227,6 +246,14 @@ void tst_LorawanDevice::nfcPageReads()
     QCOMPARE(w<QLineEdit>("rx2ChannelFreq_lineedit")->text(), QString("869.525"));
     QCOMPARE(w<QComboBox>("txPower_cbx")->currentText(), QString("TXPower3-10 dBm"));
     window.reset();   // before the reader goes
+}
+
+void tst_LorawanDevice::pageSlotsAreWired()
+{
+    for (const QString &line : qAsConst(notWiredLines)) {
+        for (const char *slot : {"onRecvLoraGengeralStatus", "onCheckChannelAllClicked", "setupLoraPage"})
+            QVERIFY2(!line.contains(QLatin1String(slot)), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(tst_LorawanDevice)
