@@ -89,8 +89,9 @@ void zelkTool::setLoraChannelData(GET_LORA_GENGERAL_INFO record)
         for (int row = 0; row < loraChannelChecks.size(); ++row) {
             QCheckBox *check = loraChannelChecks.at(row);
             QLineEdit *edit = loraChannelFrequencyEdits.at(row);
-            if (enabled.at(row))
-                check->setChecked(true);
+            // Set both ways: the plan defaults rendered while the plan boxes were refilled
+            // must not leave a channel checked that the device has off.
+            check->setChecked(enabled.at(row));
             edit->setText(LoraChannelMask::frequencyText(frequencies[row]));
             const bool locked = defaultChannelFrequencies.contains(edit->text());
             check->setEnabled(!locked);

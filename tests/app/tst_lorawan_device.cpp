@@ -9,6 +9,7 @@
 #include "StatusProfile.h"
 #include "TempAppDir.h"
 #include "WaitingWnd.h"
+#include "qwvp.h"
 #include "wvpThread.h"
 #include "WidgetByName.h"
 
@@ -129,7 +130,8 @@ void tst_LorawanDevice::pageReads()
     QFETCH(QString, name);
     QFETCH(bool, longLayout);
     QFETCH(bool, masked);
-    QMap<QString, QString> answers{{"74", "t:0300"}};
+    // Edition 0000 (0001 would hide the Channel and Advanced tabs), firmware 3.00.
+    QMap<QString, QString> answers{{"74", "t:0300"}, {"78", "t:0000"}};
     if (name == "ZV610") {
         answers.insert("71", "t:ZV610");
         answers.insert("75", "t:ZV610-0000");

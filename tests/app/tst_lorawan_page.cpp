@@ -886,14 +886,12 @@ void tst_LorawanPage::checkBoxes()
 
 void tst_LorawanPage::deviceChangeForgetsPage()
 {
-    linkDevice("ZV610");
-    render(eu868Record(), -1);
+    linkDevice("KQ2381", "2.99");
+    render(eu868Record(), -1);   // rule A2
+    QVERIFY(!window->rejoinCountFollowsBox);
     window->basicModify = window->channelModify = window->advancedModify = true;
     QVERIFY(window->channelFreMin > 0);
     QVERIFY(!w<QLineEdit>("appKey_lineEdit")->text().isEmpty());
-    linkDevice("KQ2381", "2.99");
-    render(eu868Record(), 0);   // rule A2
-    QVERIFY(!window->rejoinCountFollowsBox);
     window->resetDeviceLayout();
     QVERIFY(!window->basicModify && !window->channelModify && !window->advancedModify);
     QCOMPARE(window->loraJoinType, 0);

@@ -67,7 +67,7 @@ void tst_LoraPlans::txPowerTexts_data()
     QTest::newRow("5 KR920") << 5
                              << QStringList{"TXPower0-14 dBm", "TXPower1-12 dBm", "TXPower2-10 dBm", "TXPower3-8 dBm",
                                             "TXPower4-6 dBm",  "TXPower5-4 dBm",  "TXPower6-2 dBm",  "TXPower7-0 dBm"};
-    QTest::newRow("6 IN865") << 6 << au915.mid(0, 11);
+    QTest::newRow("6 IN865") << 6 << QStringList(au915.mid(0, 11));
     QTest::newRow("7 US915") << 7 << us915;
     QTest::newRow("10 RU864") << 10 << sixteen;
     QTest::newRow("8") << 8 << QStringList();
