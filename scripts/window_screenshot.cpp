@@ -61,8 +61,12 @@ int main(int argc, char *argv[])
     TempAppDir dir;
     SimDevice device;
     StatusProfile profile(QStringLiteral("KQ2381"));
+    // Edition 0000 (0001 would leave the LoRaWAN page its Basic tab only) and firmware 3.00.
+    profile.setAnswer(QStringLiteral("78"), QStringLiteral("t:0000"));
+    profile.setAnswer(QStringLiteral("74"), QStringLiteral("t:0300"));
     profile.install(device);
     SimLoraBlock::eu868(false).serve(device);
+    device.setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));   // reporting interval
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
@@ -106,7 +110,7 @@ int main(int argc, char *argv[])
         {"window_lorawan_basic_otaa.png", [&window] {
              window.findChild<QPushButton *>(QStringLiteral("lorawan_btn"))->click();
              QLineEdit *eui = window.findChild<QLineEdit *>(QStringLiteral("deviceEUI_lineedit"));
-             runUntil([eui] { return !eui->text().isEmpty(); }, 10000);
+             runUntil([eui] { return !eui->text().isEmpty(); }, 30000);
          }},
         {"window_lorawan_basic_abp.png", [&window] {
              window.findChild<QComboBox *>(QStringLiteral("joinType_cbx"))->setCurrentIndex(1);
@@ -120,7 +124,7 @@ int main(int argc, char *argv[])
              SimLoraBlock::us915(false).serve(device);
              emit window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->tabBarClicked(1);
              QStackedWidget *pages = window.findChild<QStackedWidget *>(QStringLiteral("loraChannel_stackedWidget"));
-             runUntil([pages] { return pages->currentIndex() == 1; }, 10000);
+             runUntil([pages] { return pages->currentIndex() == 1; }, 30000);
          }},
         {"window_lorawan_advanced.png", [&window] {
              window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->setCurrentIndex(2);

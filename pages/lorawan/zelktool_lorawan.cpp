@@ -159,8 +159,10 @@ void zelkTool::renderLoraBasic(const GET_LORA_GENGERAL_INFO &record)
     }
     qDebug() << "renderLoraBasic" << record.workingMode << oemVersion << record.loraVersion
              << record.as923ChannelPlan;
-    // By position: a translated list keeps its order, not its texts.
-    ui->loraWorkingMode_cbx->setCurrentIndex(numberOf(record.workingMode) == 0 ? 0 : 1);
+    // By the translated form text, which a language switch changes alike; the model set-ups
+    // remove "Class A" for some devices, so a plain position would name the wrong class.
+    ui->loraWorkingMode_cbx->setCurrentIndex(
+        ui->loraWorkingMode_cbx->findText(numberOf(record.workingMode) == 0 ? tr("Class A") : tr("Class C")));
     ui->loraVersion_cbx->setCurrentIndex(ui->loraVersion_cbx->findData(numberOf(record.loraVersion)));
     ui->freCN470_cbx->setCurrentIndex(numberOf(record.linkwanFreMode) == 1 ? 0 : 1);
     applyLoraBasicRule(record);

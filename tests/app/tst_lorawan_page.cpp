@@ -478,6 +478,15 @@ void tst_LorawanPage::basicAndAdvancedFields()
     record.rx2Datarate = "-1";
     render(record);
     QCOMPARE(w<QComboBox>("rx2Datarate_cbx")->currentIndex(), -1);
+
+    // A model whose set-up removed "Class A": class C stays named, class A names none.
+    w<QComboBox>("loraWorkingMode_cbx")->removeItem(0);
+    record.workingMode = "2";
+    render(record);
+    QCOMPARE(w<QComboBox>("loraWorkingMode_cbx")->currentText(), QString("Class C"));
+    record.workingMode = "0";
+    render(record);
+    QCOMPARE(w<QComboBox>("loraWorkingMode_cbx")->currentIndex(), -1);
 }
 
 void tst_LorawanPage::joinTypeControls()
