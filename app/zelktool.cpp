@@ -128,6 +128,7 @@ void zelkTool::buildSecondStage()
         if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
             w->hide();
     }
+    setupLoraPage();
 
     emptyDelegate = new EmptyDelegate;
     refreshTimer = new QTimer;

@@ -4,6 +4,7 @@
 #include "GET_APPLICATION_INFO.h"
 #include "GET_DEVICE_INFO.h"
 #include "GET_GENGERAL_INFO.h"
+#include "GET_LORA_GENGERAL_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "status/SensorLayout.h"
@@ -14,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
@@ -25,6 +27,7 @@ class DeviceSettingForm;
 class EmptyDelegate;
 class FormTexts;
 class PasswordVerify;
+class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QAbstractButton;
@@ -148,6 +151,17 @@ private slots:
     void on_nfcGeneralWrite_btn_clicked();
     void on_nfcReadGeneral_btn_clicked();
     void on_z9ChangePwd_cb_clicked(bool checked);   // the Z9 basic page's; filled there
+    // LoRaWAN page: reads, rendering, Basic tab controls, plans and channel boxes
+    void on_lorawan_btn_clicked();
+    void on_tabWidget_2_tabBarClicked(int index);
+    void onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO get_device_info);
+    void on_joinType_cbx_currentIndexChanged(int index);
+    void on_adrMode_cb_clicked(bool checked);
+    void on_supportFre_cbx_currentIndexChanged(const QString &planName);
+    void on_supportFre2_cbx_currentIndexChanged(const QString &planName);
+    void on_channelPlan_cbx_currentIndexChanged(int index);
+    void on_channelAll_cb_clicked(bool checked);
+    void onCheckChannelAllClicked();
 
 private:
     friend class tst_ZelkTool;
@@ -358,6 +372,29 @@ private:
     QList<PageWidgetState> generalWidgetDefaults;   // what the mode rows and toggles change
     int reportingLabelIndent = 0;
     QString cloudModeComboStyle;       // the mode combo's own style, put back over an error mark
+    friend class tst_LorawanPage;
+    friend class tst_LorawanDevice;
+    void setupLoraPage();
+    void forgetLoraDevice();
+    void renderLoraBasic(const GET_LORA_GENGERAL_INFO &record);
+    void applyLoraBasicRule(const GET_LORA_GENGERAL_INFO &record);
+    void renderLoraAdvanced(const GET_LORA_GENGERAL_INFO &record);
+    void renderLoraChannel(const GET_LORA_GENGERAL_INFO &record);
+    void showRejoinCount();
+    void applyLoraPlan(const QString &planName);
+    void fillTxPowerList(int planIndex);
+    void setLoraChannelData(GET_LORA_GENGERAL_INFO record);
+    void renderFixedChannels(const GET_LORA_GENGERAL_INFO &record);
+    void fillFixedFrequencyGroups(const QVariantMap &groups, bool showSixth);
+    int loraReadIndex = -1;           // the tab the pending read concerns, -1 the whole page
+    int loraJoinType = 0;             // the join type last rendered: 0 OTAA, 1 ABP
+    int channelPlanSupportValue = 0;  // 85: the device offers the AS923 channel plans
+    float channelFreMin = 0;          // the channel limits of the plan shown, MHz
+    float channelFreMax = 0;
+    QStringList defaultChannelFrequencies;   // the MHz texts of the channels the plan fixes
+    bool rejoinCountFollowsBox = true;       // a click on the rejoin box shows its count row
+    QList<QCheckBox *> loraChannelChecks;    // the eight-channel rows, row 0 first
+    QList<QLineEdit *> loraChannelFrequencyEdits;
 };
 
 #endif // ZELKTOOL_H

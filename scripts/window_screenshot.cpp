@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
+#include "SimLoraBlock.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
@@ -174,12 +176,17 @@ int main(int argc, char *argv[])
     TempAppDir dir;
     SimDevice device;
     StatusProfile profile(QStringLiteral("KQ2381"));
+    // Edition 0000 (0001 would leave the LoRaWAN page its Basic tab only) and firmware 3.00.
+    profile.setAnswer(QStringLiteral("78"), QStringLiteral("t:0000"));
+    profile.setAnswer(QStringLiteral("74"), QStringLiteral("t:0300"));
     profile.install(device);
     answerApplication(device);
     // A DU4-series controller for the cloud views of the General page.
     SimDevice cloud;
     answerStatus(cloud, QStringLiteral("KQ4681"));
     answerGeneral(cloud);
+    SimLoraBlock::eu868(false).serve(device);
+    device.setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));   // reporting interval
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
@@ -220,6 +227,29 @@ int main(int argc, char *argv[])
              window.findChild<QPushButton *>(QStringLiteral("status_btn"))->click();
              runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
              runUntil([] { return false; }, 1000);
+         }},
+        // The LoRaWAN page: its entry reads the device's LoRa block.
+        {"window_lorawan_basic_otaa.png", [&window] {
+             window.findChild<QPushButton *>(QStringLiteral("lorawan_btn"))->click();
+             QLineEdit *eui = window.findChild<QLineEdit *>(QStringLiteral("deviceEUI_lineedit"));
+             runUntil([eui] { return !eui->text().isEmpty(); }, 30000);
+         }},
+        {"window_lorawan_basic_abp.png", [&window] {
+             window.findChild<QComboBox *>(QStringLiteral("joinType_cbx"))->setCurrentIndex(1);
+         }},
+        {"window_lorawan_channel_eu868.png", [&window] {
+             window.findChild<QComboBox *>(QStringLiteral("joinType_cbx"))->setCurrentIndex(0);
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->setCurrentIndex(1);
+         }},
+        {"window_lorawan_channel_us915.png", [&window, &device] {
+             // The device moved to US915: a click on the Channel tab reads it again.
+             SimLoraBlock::us915(false).serve(device);
+             emit window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->tabBarClicked(1);
+             QStackedWidget *pages = window.findChild<QStackedWidget *>(QStringLiteral("loraChannel_stackedWidget"));
+             runUntil([pages] { return pages->currentIndex() == 1; }, 30000);
+         }},
+        {"window_lorawan_advanced.png", [&window] {
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_2"))->setCurrentIndex(2);
          }},
         {"window_device_settings.png", [&window] {
              // The Device Settings page with its help buttons, as the real window draws it.
