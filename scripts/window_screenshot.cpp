@@ -13,9 +13,12 @@
 
 #include <functional>
 
+#include "LeBytes.h"
+#include "NfcImageFixture.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
+#include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
@@ -30,6 +33,49 @@ bool runUntil(const std::function<bool()> &done, int ms)
     while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// A sensor's tag as the simulated reader holds it: both temperature limits (30.0 and 10.0),
+// the temperature row collected and calibrated, and the given threshold block.
+void loadSensorTag(SimNfcReader &reader, const QByteArray &product, const QByteArray &pn, QByteArray block)
+{
+    NfcImageFixture image;
+    image.putImage(0, "0000");
+    image.putImage(46, NfcImageFixture::padded(product, 8));
+    image.putImage(64, NfcImageFixture::padded(pn, 64));
+    image.putImage(450, LeBytes().u16(3600).data());
+    image.putImage(448, LeBytes().u16(600).data());
+    image.putImage(384, LeBytes().u8(4).i16(300).i16(100).u16(300).u16(600).u8(1).i16(860).i16(500).data());
+    image.putImage(398, QByteArray(14, '\0'));
+    block.replace(0, 3, QByteArray::fromHex("010001"));
+    block.replace(4, 2, LeBytes().i16(-5).data());
+    image.putImage(512, block);
+    reader.setDeviceImage(image.bytes.left(128), image.bytes.mid(128, 1024));
+}
+
+// Connects the window through the serial-port dialog to the reader and opens Device Settings.
+bool openSensorPage(zelkTool &window, SimNfcReader &reader)
+{
+    const QString port = reader.portPath();
+    setSerialPortLister([port] { return QList<SerialPortEntry>{{port, QStringLiteral("USB-SERIAL CH340"), QStringLiteral("simulated")}}; });
+    window.findChild<QPushButton *>(QStringLiteral("serialInfobtn"))->click();
+    SerialPortSetting *dialog = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        dialog = dialog ? dialog : qobject_cast<SerialPortSetting *>(w);
+    if (!dialog)
+        return false;
+    dialog->findChild<QComboBox *>(QStringLiteral("type_cbx"))->setCurrentIndex(1);
+    QComboBox *ports = dialog->findChild<QComboBox *>(QStringLiteral("serialPort_cbx"));
+    ports->setCurrentIndex(ports->findText(port));
+    dialog->findChild<QPushButton *>(QStringLiteral("save_btn"))->click();
+    dialog->hide();
+    QLineEdit *over = window.findChild<QLineEdit *>(QStringLiteral("thresholdTempGrater_lineedit"));
+    if (!runUntil([over] { return over->text() == QLatin1String("30"); }, 30000)) {
+        fprintf(stderr, "the tag's settings did not arrive\n");
+        return false;
+    }
+    window.findChild<QPushButton *>(QStringLiteral("deviceSetting_btn"))->click();
+    return true;
 }
 
 bool save(QWidget *widget, const QDir &out, const char *file)
@@ -102,6 +148,23 @@ int main(int argc, char *argv[])
     for (const View &v : views) {
         v.show();
         failures += save(&window, out, v.file) ? 0 : 1;
+    }
+
+    // The Device Settings page of two sensors read through the NFC reader: a JH832 with its
+    // CO2 alarm on, and a ZV610 with a PT100 probe, its threshold and calibration rows open.
+    {
+        SimNfcReader reader;
+        QByteArray block(112, '\0');
+        block.replace(74, 3, LeBytes().u16(1500).u8(1).data());
+        loadSensorTag(reader, "JH832", "JH832-E0", block);
+        failures += openSensorPage(window, reader) && save(&window, out, "device_settings_jh832.png") ? 0 : 1;
+    }
+    {
+        SimNfcReader reader;
+        QByteArray block(112, '\0');
+        block.replace(8, 2, LeBytes().i16(250).data());
+        loadSensorTag(reader, "ZV610", "PT100-E0", block);
+        failures += openSensorPage(window, reader) && save(&window, out, "device_settings_zv610.png") ? 0 : 1;
     }
     setSerialPortLister(nullptr);
     return failures ? 1 : 0;
