@@ -188,6 +188,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
     setupGeneralPages();
+    setupDeviceSettingPage();
     loadSerialConfig();
 }
 

@@ -5,6 +5,7 @@
 #include "GET_DEVICE_INFO.h"
 #include "GET_GENGERAL_INFO.h"
 #include "GET_LORA_GENGERAL_INFO.h"
+#include "GET_DEVICE_SETTING_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "status/SensorLayout.h"
@@ -21,6 +22,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class DeviceLayout;
 class DeviceSettingForm;
@@ -29,6 +31,7 @@ class FormTexts;
 class PasswordVerify;
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QAbstractButton;
 struct GeneralSaveInput;
@@ -162,6 +165,25 @@ private slots:
     void on_channelPlan_cbx_currentIndexChanged(int index);
     void on_channelAll_cb_clicked(bool checked);
     void onCheckChannelAllClicked();
+    // Device-setting page: entry, loading, check boxes, calibration rows and units
+    void on_deviceSetting_btn_clicked();
+    void onChannelChangePwd_cb_clicked(bool checked);
+    void onClassType_cbx_currentIndexChanged(int index);
+    void onLoraDeviceType_cbx_currentIndexChanged(QString text);
+    void onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO get_device_info);
+    void onDataCollectionSettingCbClicekd();
+    void onThresholdSettingCbClicked();
+    void onCalibrationSettingCbClicked();
+    void onCalibrationSettingLineeditChanged();
+    void onCalibrationSettingBtnClicked();
+    void onLoraAllowCalibration_cb_clicked(bool checked);
+    void onLoraTempCaliVal_lineedit_textChanged(QString text);
+    void onLoraHumiCaliVal_lineedit_textChanged(QString text);
+    void onCalibrationSettingDistanceAbnormalSetValue_lineedit_textChanged(QString text);
+    void onCalibrationSettingDistanceAbnormalFinnalValue_lineedit_textChanged(QString text);
+    void onPressureUnit_cbx_currentIndexChanged(int index);
+    void onLoraTempUnit_cbx_activated(int index);
+    void onKeptFieldEdited();
 
 private:
     friend class tst_ZelkTool;
@@ -170,6 +192,9 @@ private:
     friend class tst_StatusReception;
     friend class tst_StatusRender;
     friend class tst_StatusActions;
+    friend class tst_DeviceSettingPage;
+    friend class tst_DeviceSettingLoad;
+    friend class tst_DeviceSettingDevice;
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
@@ -319,6 +344,33 @@ private:
     // Device-setting page
     QVariantMap temperatureValues;   // "valueC": the temperature reading in degrees Celsius
     QVariantMap pressureValues;      // "value": the pressure reading in kPa
+
+    // Device-setting page: set-up, rows and kept device values
+    void setupDeviceSettingPage();
+    template<typename T> T *dsWidget(const QString &name) const
+    {
+        return qobject_cast<T *>(formWidget(SensorLayout::DeviceSettingForm, name));
+    }
+    template<typename T> T *mainWidget(const QString &name) const
+    {
+        return qobject_cast<T *>(formWidget(SensorLayout::MainForm, name));
+    }
+    bool sensorIsOn() const;
+    bool refuseUncollected(bool forCalibration);
+    void writeCalibrationEdit(QLineEdit *edit, const QString &text, bool withFinalValue);
+    void showPressureFields(int unit);
+    void keepTypedValue(QLineEdit *edit);
+    void snapshotDeviceSettingForm();
+    void resetDeviceSettingForm();
+    QList<QCheckBox *> calibrationCheckBoxes;
+    QList<QLineEdit *> calibrationEdits;
+    QList<QPushButton *> calibrationButtons;
+    QList<QLabel *> calibrationRawLabels;
+    QList<QLabel *> calibrationFinalLabels;
+    QString abnormalRetryCount;         // carried from the last load to the next save
+    QString abnormalRetryInterval;
+    struct DeviceSettingFormState;
+    std::shared_ptr<DeviceSettingFormState> deviceSettingBuilt;   // the form as built, for the next device
 
     // General page
     int networkTypeIndex = -1;
