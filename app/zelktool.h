@@ -118,6 +118,12 @@ private slots:
     // Status reception and model detection
     void onRecvDeviceStatus(GET_DEVICE_INFO info);
 
+    // Command page: the side-menu entry, the read and the write of the command list
+    void on_setting_btn_clicked();
+    void on_readFromDevice_btn_clicked();
+    void onRecvDeviceCommand(QVariantList dev_device_info);
+    void on_saveToDevice_btn_clicked();
+
 private:
     friend class tst_ZelkTool;
     friend class tst_ZelkToolConnection;
@@ -290,6 +296,18 @@ private:
     bool basicModify = false;
     bool channelModify = false;
     bool advancedModify = false;
+
+    // Command page: the eight command slots and their table
+    friend class tst_CommandPage;
+    friend class tst_CommandPageDevice;
+    void setupCommandPage();
+    void initCommandTable();
+    void configCommandTableview(const QVariantList &list);
+    void saveCommandUnits(int slot);
+    QVariantList commandList;
+    class QStandardItemModel *commandModel = nullptr;
+    class PictureDelegate *editPictureDelegate = nullptr;
+    class PictureDelegate *deletePictureDelegate = nullptr;
 };
 
 #endif // ZELKTOOL_H
