@@ -9,13 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "SimCommandRules.h"
 #include "SimDevice.h"
+#include "SimRuleStore.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
@@ -54,11 +58,18 @@ int main(int argc, char *argv[])
     if (qss.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromLatin1(qss.readAll()));
 
-    // A fresh application directory and a KQ2381 that answers the login, clock and status.
+    // A fresh application directory and a KQ2381 that answers the login, clock and status,
+    // and keeps six if-then rules.
     TempAppDir dir;
     SimDevice device;
     StatusProfile profile(QStringLiteral("KQ2381"));
-    profile.install(device);
+    auto rules = std::make_shared<SimRuleStore>();
+    seedExampleRules(*rules);
+    const SimDevice::Handler statusAnswers = profile.handler();
+    device.setHandler([rules, statusAnswers](uint8_t type, const QByteArray &payload) {
+        std::optional<QByteArray> answer = rules->handle(type, payload);
+        return answer ? answer : statusAnswers(type, payload);
+    });
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
@@ -97,6 +108,13 @@ int main(int argc, char *argv[])
              window.findChild<QPushButton *>(QStringLiteral("status_btn"))->click();
              runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
              runUntil([] { return false; }, 1000);
+         }},
+        {"window_commands.png", [&window] {
+             // The Command entry, then the read of the device's eight rules into the table.
+             window.findChild<QPushButton *>(QStringLiteral("setting_btn"))->click();
+             window.findChild<QPushButton *>(QStringLiteral("readFromDevice_btn"))->click();
+             QAbstractItemModel *model = window.findChild<QTableView *>(QStringLiteral("tableView"))->model();
+             runUntil([model] { return !model->index(7, 1).data().toString().isEmpty(); }, 10000);
          }},
     };
     for (const View &v : views) {
