@@ -37,6 +37,18 @@ QByteArray address(int code, int rule, int part = -1)
     return a;
 }
 
+// The "not wired yet" lines of the whole run; the first connection writes them.
+QStringList unwired;
+QtMessageHandler previousHandler = nullptr;
+
+void noteUnwired(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("not wired yet")))
+        unwired << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 // Rule sub-commands among the SETs the device received.
 int ruleSets(const SimDevice &device)
 {
@@ -57,10 +69,12 @@ class tst_CommandPageDevice : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void readShowsTheRules();
     void readFailureShowsTheLostLink();
+    void replySlotsAreWired();
 
 private:
     QString rowText(int row) const { return window->commandModel->index(row, 1).data(Qt::EditRole).toString(); }
@@ -74,6 +88,11 @@ private:
     QStringList notices;
     std::unique_ptr<DialogAutoAnswer<Message>> answer;
 };
+
+void tst_CommandPageDevice::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(noteUnwired);
+}
 
 void tst_CommandPageDevice::init()
 {
@@ -194,6 +213,14 @@ void tst_CommandPageDevice::readFailureShowsTheLostLink()
     QCOMPARE(status->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'"));
     // The table keeps what it showed.
     QCOMPARE(rowText(0), shown);
+}
+
+void tst_CommandPageDevice::replySlotsAreWired()
+{
+    for (const QString &line : qAsConst(unwired)) {
+        QVERIFY2(!line.contains(QLatin1String("onRecvDeviceCommand")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("initCommandTable")), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(tst_CommandPageDevice)

@@ -60,7 +60,7 @@ CommandEditorValues::Field field(const QString &text, const QString &unit = "s",
     return f;
 }
 
-CommandEditorValues::Action editorAction(int code, const QString &name, const QString &level = QString())
+CommandEditorValues::Action actionRow(int code, const QString &name, const QString &level = QString())
 {
     CommandEditorValues::Action a;
     a.code = code;
@@ -76,7 +76,7 @@ CommandEditorValues digitalInput(int level, const QString &levelText)
     v.triggerText = "Digital Input1";
     v.inputLevel = level;
     v.inputLevelText = levelText;
-    v.actions[0] = editorAction(ACTION_ALARM, "Send an alarm");
+    v.actions[0] = actionRow(ACTION_ALARM, "Send an alarm");
     return v;
 }
 
@@ -388,30 +388,30 @@ void tst_CommandText::editorAction_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("phrase");
     CommandEditorValues v;
-    v.actions[1] = editorAction(ACTION_ALARM, "Send an alarm");
-    v.actions[2] = editorAction(ACTION_STATUS_MESSAGE, "Send a status message");
+    v.actions[1] = actionRow(ACTION_ALARM, "Send an alarm");
+    v.actions[2] = actionRow(ACTION_STATUS_MESSAGE, "Send a status message");
     QTest::newRow("second row: And") << v << 1 << "And Send an alarm ";
     QTest::newRow("third row, status message: And") << v << 2 << "And Send a status message ";
-    v.actions[2] = editorAction(ACTION_CUSTOM_MESSAGE, "Send a custom message");
+    v.actions[2] = actionRow(ACTION_CUSTOM_MESSAGE, "Send a custom message");
     QTest::newRow("third row, custom message: And") << v << 2 << "And Send a custom message ";
-    v.actions[2] = editorAction(ACTION_RESTART, "Restart the device");
+    v.actions[2] = actionRow(ACTION_RESTART, "Restart the device");
     QTest::newRow("third row, restart: no And") << v << 2 << "Restart the device ";
-    v.actions[0] = editorAction(ACTION_OUTPUT1, "Output1", "will be activate ");
+    v.actions[0] = actionRow(ACTION_OUTPUT1, "Output1", "will be activate ");
     v.actions[0].delay = field("05");
     v.actions[0].duration = field("0");
     QTest::newRow("delay typed 05 kept") << v << 0 << "Output1 will be activate  in 05s    ";
-    v.actions[1] = editorAction(ACTION_OUTPUT2, "Output2", "will be activate ");
+    v.actions[1] = actionRow(ACTION_OUTPUT2, "Output2", "will be activate ");
     v.actions[1].delay = field("");
     v.actions[1].duration = field("10");
     QTest::newRow("row 2 duration without delay: two spaces")
         << v << 1 << "And Output2 will be activate  and it will last for 10s   ";
     v.actions[0] = v.actions[1];
     QTest::newRow("row 1 duration without delay: one space") << v << 0 << "Output2 will be activate and it will last for 10s   ";
-    v.actions[0] = editorAction(ACTION_OUTPUT1, "Output1", "will change state");
+    v.actions[0] = actionRow(ACTION_OUTPUT1, "Output1", "will change state");
     v.actions[0].delay = field("5", "s", false);
     v.actions[0].duration = field("5", "s", false);
     QTest::newRow("level 2: hidden timings") << v << 0 << "Output1 will change state   ";
-    v.actions[0] = editorAction(ACTION_OUTPUT2, "Output2", "will be de-activate ");
+    v.actions[0] = actionRow(ACTION_OUTPUT2, "Output2", "will be de-activate ");
     v.actions[0].counter = field(" 4 ");
     v.actions[0].high = field("2", "min");
     v.actions[0].low = field("300", "ms");
@@ -432,11 +432,11 @@ void tst_CommandText::editorCommand_data()
     QTest::addColumn<CommandEditorValues>("values");
     QTest::addColumn<QString>("text");
     CommandEditorValues v = digitalInput(INPUT_LEVEL_RISING, "goes active (rising edge-triggered)");
-    v.actions[0] = editorAction(ACTION_OUTPUT1, "Output1", "will be activate ");
+    v.actions[0] = actionRow(ACTION_OUTPUT1, "Output1", "will be activate ");
     v.actions[0].delay = field("5");
     v.actions[0].duration = field("10");
-    v.actions[1] = editorAction(ACTION_ALARM, "Send an alarm");
-    v.actions[2] = editorAction(ACTION_STATUS_MESSAGE, "Send a status message");
+    v.actions[1] = actionRow(ACTION_ALARM, "Send an alarm");
+    v.actions[2] = actionRow(ACTION_STATUS_MESSAGE, "Send a status message");
     v.lockOuts[0].shown = true;
     v.lockOuts[0].value = " 30";
     v.lockOuts[0].unit = "s";
@@ -445,7 +445,7 @@ void tst_CommandText::editorCommand_data()
                 "last for 10s.\nAnd Send an alarm.\nAnd Send a status message.\nAnd it will not allowed to trigger again "
                 "until 30s has elapsed.";
     v.actions[1] = CommandEditorValues::Action();
-    v.actions[2] = editorAction(ACTION_RESTART, "Restart the device");
+    v.actions[2] = actionRow(ACTION_RESTART, "Restart the device");
     v.lockOuts[0].shown = false;
     v.lockOuts[1].shown = true;
     v.lockOuts[1].value = "2";
@@ -480,9 +480,9 @@ void tst_CommandText::chineseCatalogueKeepsCodeWords()
     QCOMPARE(CommandText::remainingStateWord(INPUT_LEVEL_RISING), QStringLiteral("active"));
 
     CommandEditorValues v;
-    v.actions[2] = editorAction(ACTION_STATUS_MESSAGE, QString::fromUtf8("发送状态短信"));
+    v.actions[2] = actionRow(ACTION_STATUS_MESSAGE, QString::fromUtf8("发送状态短信"));
     QCOMPARE(CommandText::editorActionPhrase(v, 2), QString::fromUtf8("And 发送状态短信 "));
-    v.actions[2] = editorAction(ACTION_ALARM, QString::fromUtf8("发送告警 message"));
+    v.actions[2] = actionRow(ACTION_ALARM, QString::fromUtf8("发送告警 message"));
     QCOMPARE(CommandText::editorActionPhrase(v, 2), QString::fromUtf8("发送告警 message "));
     QCoreApplication::removeTranslator(&chinese);
 }
