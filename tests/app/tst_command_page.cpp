@@ -9,6 +9,7 @@
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
+#include "commands/CommandCodes.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -165,7 +166,10 @@ void tst_CommandPage::tableTexts_data()
     QTest::newRow("five entries change rows 0 to 4")
         << five << QStringList{alarmOnInput, alarmOnInput, alarmOnInput, alarmOnInput, alarmOnInput, "old 5", "old 6", "old 7"};
     QVariantList ten = five + five;
-    QTest::newRow("ten entries: eight rows") << ten << QStringList(8, alarmOnInput);
+    QStringList eight;
+    for (int row = 0; row < 8; ++row)
+        eight << alarmOnInput;
+    QTest::newRow("ten entries: eight rows") << ten << eight;
     QTest::newRow("no if_cbx, code 0, code as text")
         << QVariantList{Map{{"then1_cbx", alarm}}, rule(Map{{"index", 0}}, alarm), rule(Map{{"index", "3"}}, alarm),
                         rule(Map{{"index", ""}}, alarm)}

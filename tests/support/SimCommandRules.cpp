@@ -44,8 +44,9 @@ void seedExampleRules(SimRuleStore &rules)
     // 3: every Monday at 07:30; restart.
     rules.setRecord(address(0x05, 3), header(0x800, 0, 0x8));
     rules.setRecord(address(0x0c, 3), LeBytes().u8(1).u8(0).u8(30).u8(7).u8(1).u8(1).u16(2026).u8(1).data());
-    // 4: weak signal; alarm.
-    rules.setRecord(address(0x05, 4), header(0x1000, 0, 0x10));
+    // 4: a message that holds "open"; alarm.
+    rules.setRecord(address(0x05, 4), header(0x400, 0, 0x10));
+    rules.setRecord(address(0x09, 4), "open");
     // 5: counter 2 reaches 100; status message.
     rules.setRecord(address(0x05, 5), header(0x2000000, 0, 0x4));
     rules.setRecord(address(0x07, 5, 2), LeBytes().u8(5).u32(100).u32(0).data());
