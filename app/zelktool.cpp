@@ -173,6 +173,7 @@ void zelkTool::buildSecondStage()
             w->setContextMenuPolicy(Qt::NoContextMenu);
     }
     PageInputSetup::setPhoneValidators(this);
+    setupCommandPage();
 
     // The worker's signals carry these across threads by value.
     qRegisterMetaType<uint16_t>("uint16_t");
@@ -426,6 +427,7 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
         frame->setVisible(isNfcLink);
     qDebug() << "onSerialInfoSaveClicked" << QThread::currentThreadId();
     onWaitingVisible(true);
+    initCommandTable();
     ui->rs232ServerStatus1_label->clear();
     ui->rs232ServerStatus2_label->clear();
     ui->upgrade_btn->setEnabled(true);

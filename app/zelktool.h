@@ -184,6 +184,11 @@ private slots:
     void onPressureUnit_cbx_currentIndexChanged(int index);
     void onLoraTempUnit_cbx_activated(int index);
     void onKeptFieldEdited();
+    // Command page: the side-menu entry, the read and the write of the command list
+    void on_setting_btn_clicked();
+    void on_readFromDevice_btn_clicked();
+    void onRecvDeviceCommand(QVariantList dev_device_info);
+    void on_saveToDevice_btn_clicked();
 
 private:
     friend class tst_ZelkTool;
@@ -447,6 +452,17 @@ private:
     bool rejoinCountFollowsBox = true;       // a click on the rejoin box shows its count row
     QList<QCheckBox *> loraChannelChecks;    // the eight-channel rows, row 0 first
     QList<QLineEdit *> loraChannelFrequencyEdits;
+    // Command page: the eight command slots and their table
+    friend class tst_CommandPage;
+    friend class tst_CommandPageDevice;
+    void setupCommandPage();
+    void initCommandTable();
+    void configCommandTableview(const QVariantList &list);
+    void saveCommandUnits(int slot);
+    QVariantList commandList;
+    class QStandardItemModel *commandModel = nullptr;
+    class PictureDelegate *editPictureDelegate = nullptr;
+    class PictureDelegate *deletePictureDelegate = nullptr;
 };
 
 #endif // ZELKTOOL_H

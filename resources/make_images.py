@@ -342,6 +342,12 @@ def main():
                                   (union(segment(6.5, 6.5, 13.5, 13.5, 2.2), segment(13.5, 6.5, 6.5, 13.5, 2.2)), WHITE)])
     render('11.png', 20, 20, [(circle(10, 10, 9.5), ACTION),
                               (union(segment(5.5, 10, 14.5, 10, 2.2), segment(10, 5.5, 10, 14.5, 2.2)), WHITE)])
+    # The command table's Edit and Delete columns: a pencil and a bin, 23 by 30.
+    render('edit.png', 23, 30, [(union(polygon([(5, 21), (16, 8), (19, 11), (8, 24)]),
+                                       polygon([(4, 25), (5, 21), (8, 24)])), ACTION)])
+    render('delete.png', 23, 30, [(union(box(11.5, 19, 6, 7, 1), box(11.5, 10, 8, 1.2),
+                                         box(11.5, 8, 2.5, 1.2)), RED),
+                                  (union(segment(9, 15, 9, 23, 1.4), segment(14, 15, 14, 23, 1.4)), WHITE)])
     render('12.png', 20, 20, [(circle(10, 10, 9.5), RED), (segment(5.5, 10, 14.5, 10, 2.2), WHITE)])
 
 

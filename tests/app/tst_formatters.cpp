@@ -59,6 +59,8 @@ void tst_Formatters::formatMsValue_data()
     QTest::newRow("negative unit") << "1500" << -1 << "";
     QTest::newRow("beyond 32 bits") << "3000000000" << 0 << "3e+06";
     QTest::newRow("exponent form") << "1234567890" << 2 << "20576.1";
+    QTest::newRow("50 minutes") << "3000000" << 2 << "50";
+    QTest::newRow("20000001 ms unchanged") << "20000001" << 1 << "20000001";
 }
 
 void tst_Formatters::formatMsValue()

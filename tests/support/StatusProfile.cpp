@@ -36,9 +36,14 @@ static QByteArray answerBytes(const QString &text)
 
 void StatusProfile::install(SimDevice &device)
 {
+    device.setHandler(handler());
+}
+
+SimDevice::Handler StatusProfile::handler() const
+{
     const QJsonObject gets = json.value("get").toObject();
     std::shared_ptr<Turns> state = turns;
-    device.setHandler([gets, state](uint8_t type, const QByteArray &payload) -> std::optional<QByteArray> {
+    return [gets, state](uint8_t type, const QByteArray &payload) -> std::optional<QByteArray> {
         if (type != 0x04)
             return std::nullopt;
         const QString request = QString::fromLatin1(payload.toHex());
@@ -58,7 +63,7 @@ void StatusProfile::install(SimDevice &device)
         if (answer.isNull())
             return std::nullopt;
         return SimDevice::frame(0x84, answerBytes(answer.toString()));
-    });
+    };
 }
 
 void StatusProfile::writeConfig() const

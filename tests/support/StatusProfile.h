@@ -1,14 +1,14 @@
 #ifndef STATUSPROFILE_H
 #define STATUSPROFILE_H
 
+#include "SimDevice.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 #include <memory>
 #include <mutex>
-
-class SimDevice;
 
 // A simulated device model for the status read, from tests/data/status/<name>.json:
 //   "get":    request prefix (hex) -> answer; "t:" starts a text, else hex; a list is
@@ -26,6 +26,8 @@ public:
     void setAnswer(const QString &prefix, const QJsonValue &answer);
     // Answers the profile's GETs on device (replacing its handler).
     void install(SimDevice &device);
+    // The same answers as a handler, for a device that answers more than the status GETs.
+    SimDevice::Handler handler() const;
     // Starts every answer list from its first answer again (for one more read).
     void rewind();
     // Writes the profile's config.ini values into the application directory.
