@@ -67,11 +67,13 @@ int main(int argc, char **argv)
 
     TempAppDir dir;
     QSettings(dir.configFile(), QSettings::IniFormat).setValue(QStringLiteral("Update/chinaHost"), server.host());
+    zelkTool window;
+    window.show();
+    window.findChild<QLabel *>(QStringLiteral("firmwareVerNow_label"))->setText(QStringLiteral("1.0"));
+    QPushButton *button = window.findChild<QPushButton *>(QStringLiteral("checkForUpdate_btn"));
     for (int run = 0; run <= runs; ++run) {
-        zelkTool window;
-        window.show();
-        window.findChild<QLabel *>(QStringLiteral("firmwareVerNow_label"))->setText(QStringLiteral("1.0"));
-        QPushButton *button = window.findChild<QPushButton *>(QStringLiteral("checkForUpdate_btn"));
+        // Back to "Up to date", as for a newly connected device.
+        window.resetDeviceLayout();
         QCoreApplication::processEvents();
         const long before = peakResidentKiB();
         QElapsedTimer timer;
