@@ -72,6 +72,11 @@ void setCommandAndApplicationData(QWidget *root, const QString &configPath)
     setData(root, QStringLiteral("smsCodeType_cbx"), {0, 4, 8});
     setData(root, QStringLiteral("applicationMode_cbx"), {1, 0});
     setData(root, QStringLiteral("contentFormat_cbx"), {0, 1});
+    setUpdateHostData(root, configPath);
+}
+
+void setUpdateHostData(QWidget *root, const QString &configPath)
+{
     QVariantList hosts;
     for (const QString &host : SettingsFile::updateHostNames(configPath))
         hosts << host;

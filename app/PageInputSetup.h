@@ -14,6 +14,8 @@ namespace PageInputSetup {
 // applicationMode_cbx, contentFormat_cbx and checkForUpdate_cbx (update server host names
 // from configPath).
 void setCommandAndApplicationData(QWidget *root, const QString &configPath);
+// checkForUpdate_cbx alone: run again after each translation pass, which rebuilds its items.
+void setUpdateHostData(QWidget *root, const QString &configPath);
 // mudbusStatus_cbx and the data, stop and parity bits and protocol of the RS485 and RS232 tabs.
 void setModbusData(QWidget *root);
 // The eighteen time-unit combo boxes: the unit's length in milliseconds.

@@ -174,6 +174,7 @@ void zelkTool::buildSecondStage()
     }
     PageInputSetup::setPhoneValidators(this);
     setupCommandPage();
+    setupMaintenancePage();
 
     // The worker's signals carry these across threads by value.
     qRegisterMetaType<uint16_t>("uint16_t");
@@ -195,6 +196,7 @@ void zelkTool::buildSecondStage()
 
 zelkTool::~zelkTool()
 {
+    abandonImageDownload();
     workerThread->quit();
     workerThread->wait();
     delete formTexts;
@@ -271,6 +273,7 @@ void zelkTool::on_min_btn_2_clicked()
     deviceSettingUi->retranslate();
     languageApplied();
     retranslateStatusActions();
+    retranslateMaintenancePage();
 }
 
 void zelkTool::on_close_btn_clicked()
@@ -460,6 +463,8 @@ void zelkTool::connectionFailed(bool resetPending)
     if (resetPending)
         closeWaitPending = false;
     onWaitingVisible(false);
+    // An upgrade that stops at the reader or the tag reports no result of its own.
+    upgradeWnd->close();
     refreshTimer->stop();
     dtuExitTimer->stop();
     showActionStatus(QStringLiteral("Fail"));

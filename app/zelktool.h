@@ -8,6 +8,7 @@
 #include "GET_DEVICE_SETTING_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
+#include "maintenance/OnlineUpdate.h"
 #include "status/SensorLayout.h"
 
 #include <QList>
@@ -30,6 +31,9 @@ class EmptyDelegate;
 class FormTexts;
 class PasswordVerify;
 class QCheckBox;
+class QFile;
+class QNetworkReply;
+class QNetworkRequest;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -75,6 +79,10 @@ public:
 
     // Status page: test seam for the period of the status refresh (default 15000 ms).
     void setRefreshIntervalMs(int ms);
+
+    // Maintenance page: test seam for the time-out of the update query and the image download
+    // (default 30000 ms).
+    void setUpdateTimeoutMs(int ms);
 
 signals:
     // Requests to the worker
@@ -189,6 +197,17 @@ private slots:
     void on_readFromDevice_btn_clicked();
     void onRecvDeviceCommand(QVariantList dev_device_info);
     void on_saveToDevice_btn_clicked();
+    // Maintenance page: upgrade from a file, progress and results, factory reset, online update
+    void on_upgrade_btn_clicked();
+    void on_brows_btn_clicked();
+    void on_upgradeFirmware_btn_clicked();
+    void on_reboot_btn_clicked();
+    void onUpgradePregressChanged(int progress);
+    void on_reset_btn_clicked();
+    void on_checkForUpdate_btn_clicked();
+    void onProcessFinished(QNetworkReply *reply);
+    void onHttpReadyRead();
+    void onHttpFinished();
 
 private:
     friend class tst_ZelkTool;
@@ -463,6 +482,33 @@ private:
     class QStandardItemModel *commandModel = nullptr;
     class PictureDelegate *editPictureDelegate = nullptr;
     class PictureDelegate *deletePictureDelegate = nullptr;
+    // Maintenance page
+    friend class tst_MaintenancePage;
+    friend class tst_OnlineUpdate;
+    friend class tst_MaintenanceDevice;
+    void setupMaintenancePage();
+    void retranslateMaintenancePage();
+    void resetMaintenancePage();
+    void showMaintenanceResult(const QString &text);
+    void showDisconnectedDisplay();
+    bool askNfcUpgradePassword(QVariantMap *request);
+    void prepareUpdateRequest(QNetworkRequest &request) const;
+    void setUpdateRow(OnlineUpdate::RowState state, OnlineUpdate::Tip tip);
+    void showUpdateRow();
+    void startImageDownload();
+    void abandonImageDownload();
+    void flashDownloadedImage();
+    OnlineUpdate::RowState updateRowState = OnlineUpdate::RowState::ReadyToQuery;
+    OnlineUpdate::Tip updateTip = OnlineUpdate::Tip::Empty;
+    QVariantMap updateInfo;                    // the last parsed reply of the update service
+    QNetworkReply *updateQueryReply = nullptr; // the query in flight; null when none runs
+    QNetworkReply *downloadReply = nullptr;    // the image download in flight
+    QFile *downloadFile = nullptr;             // the image being written, owned here
+    bool downloadWriteFailed = false;
+    QString updateImageName;                   // the verified image's name in the application directory
+    QString updateProductName;                 // the device the update was found for
+    QString updateSerialNumber;
+    int updateTimeoutMs = 30000;
 };
 
 #endif // ZELKTOOL_H

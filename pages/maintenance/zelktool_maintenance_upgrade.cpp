@@ -1,0 +1,136 @@
+// The maintenance page: opening it, the firmware upgrade from an image file, and the page's
+// set-up (the update hosts, what the page forgets when another device is connected).
+
+#include "zelktool.h"
+
+#include "ui_zelktool.h"
+
+#include "AccessType.h"
+#include "Message.h"
+#include "PageInputSetup.h"
+#include "PasswordVerify.h"
+#include "UpgradeWnd.h"
+#include "maintenance/FirmwareImageCheck.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+const char selectedEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
+const char otherEntryStyle[] = "color: rgb(255, 255, 255);border:0px;";
+const char complaintStyle[] = "color: rgb(255, 0, 0);font-size:13px;font-family:'Arial'";
+const char normalStyle[] = "font-size:13px;font-family:'Arial'";
+}
+
+void zelkTool::setupMaintenancePage()
+{
+    registerPageReset([this] { resetMaintenancePage(); });
+    showUpdateRow();
+}
+
+// The form's text pass rebuilds the server list without its data and resets the row's texts.
+void zelkTool::retranslateMaintenancePage()
+{
+    PageInputSetup::setUpdateHostData(this, configPath);
+    showUpdateRow();
+}
+
+void zelkTool::setUpdateTimeoutMs(int ms)
+{
+    updateTimeoutMs = ms;
+}
+
+void zelkTool::showMaintenanceResult(const QString &text)
+{
+    Message *message = new Message(this, tr("Attention"), text, MESSAGE_TYPE_RESULT, MESSAGE_BUTTONS_OK, false);
+    message->exec();
+}
+
+void zelkTool::on_upgrade_btn_clicked()
+{
+    refreshTimer->stop();
+    dtuExitTimer->stop();
+    ui->stackedWidget->setCurrentIndex(9);
+    ui->upgrade_frame->setStyleSheet(QLatin1String(selectedEntryStyle));
+    for (QWidget *entry : {ui->status_frame, ui->setting_frame, ui->application_frame, ui->general_frame,
+                           ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
+        entry->setStyleSheet(QLatin1String(otherEntryStyle));
+}
+
+void zelkTool::on_brows_btn_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("choise Image file"), imageFilePath, tr("File (*.bin);"));
+    if (path.isEmpty())
+        return;
+    {
+        QSettings settings(configPath, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("ImageFilePath"));
+        settings.setValue(QStringLiteral("imageFilePath"), path.left(path.lastIndexOf(QLatin1Char('/'))));
+        settings.endGroup();
+    }
+    ui->browse_lineedit->setText(path);
+    ui->updateStatus_label->clear();
+}
+
+// On an NFC link the device password goes with the upgrade. The progress window takes the
+// NFC text whether or not a password was given. False: the user closed the dialog.
+bool zelkTool::askNfcUpgradePassword(QVariantMap *request)
+{
+    passwordVerify->setTargetName(ui->upgradeFirmware_btn->objectName());
+    const int accepted = passwordVerify->exec();
+    upgradeWnd->setText(tr("Upgrading. Please keep the device close to the NFC reader during the upgrade, the device "
+                           "will restart automatically when the upgrade is complete."));
+    if (accepted != 1)
+        return false;
+    request->insert(QStringLiteral("password"), passwordVerify->password);
+    return true;
+}
+
+void zelkTool::on_upgradeFirmware_btn_clicked()
+{
+    const QString path = ui->browse_lineedit->text().trimmed();
+    if (path.isEmpty()) {
+        ui->updateStatus_label->setText(tr("Please choose image"));
+        ui->updateStatus_label->setStyleSheet(QLatin1String(complaintStyle));
+        return;
+    }
+    QString shownName = deviceInfo.productName;
+    if (!hasLoraWan && shownName.size() >= 4)
+        shownName[3] = QLatin1Char('X');
+    qDebug() << "on_upgradeFirmware_btn_clicked" << shownName;
+
+    FirmwareImageCheck::Device device;
+    device.productName = deviceInfo.productName;
+    device.hwver = ui->hwver->text();
+    device.swver = ui->swver->text();
+    device.oemVersion = oemVersion;
+    device.du4Series = isDu4Series;
+    if (device.du4Series && !device.hwver.isEmpty())
+        qDebug() << "on_upgradeFirmware_btn_clicked"
+                 << FirmwareImageCheck::imageField(FirmwareImageCheck::imageFileName(path), 4)
+                 << FirmwareImageCheck::numberOf(device.swver);
+    if (const char *refusal = FirmwareImageCheck::refusal(path, device)) {
+        showMaintenanceResult(tr(refusal));
+        return;
+    }
+    ui->updateStatus_label->setStyleSheet(QLatin1String(normalStyle));
+
+    QVariantMap request;
+    if (isNfcLink) {
+        if (!askNfcUpgradePassword(&request))
+            return;
+    } else {
+        upgradeWnd->setText(tr("Upgrading, please do not power off the device, after the upgrading has completed, "
+                               "the device will automactically restart."));
+    }
+    request.insert(QStringLiteral("imageName"), path);
+    emit accessDevice(ACCESS_UPGRADE, QVariantList{request});
+    upgradeWnd->show();
+}
+
+// The reboot row is hidden when the window is built and nothing shows it.
+void zelkTool::on_reboot_btn_clicked()
+{
+}
