@@ -17,6 +17,7 @@
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
 #include "StatusProfile.h"
+#include "StyleSheet.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
 
@@ -50,10 +51,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    QFile qss(":/new/image/rendivoElement.qss");
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromLatin1(qss.readAll()));
-
     // A fresh application directory and a KQ2381 that answers the login, clock and status.
     TempAppDir dir;
     SimDevice device;
@@ -62,7 +59,9 @@ int main(int argc, char *argv[])
     const QString port = device.portPath();
     setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("simulated")}}; });
 
+    // Built, styled and shown in the program's own order.
     zelkTool window;
+    applyApplicationStyleSheet(app);
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("serialInfobtn"))->click();
     SerialPortSetting *dialog = nullptr;
