@@ -10,9 +10,22 @@ WaitingWnd::WaitingWnd(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    auto *movie = new QMovie(QStringLiteral(":/new/image/waiting.gif"), QByteArray(), this);
+    movie = new QMovie(QStringLiteral(":/new/image/waiting.gif"), QByteArray(), this);
     ui->label->setMovie(movie);
+}
+
+// The animation's frame timer would wake the program all the time: it runs only while the
+// overlay can be seen.
+void WaitingWnd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     movie->start();
+}
+
+void WaitingWnd::hideEvent(QHideEvent *event)
+{
+    movie->stop();
+    QWidget::hideEvent(event);
 }
 
 WaitingWnd::~WaitingWnd()

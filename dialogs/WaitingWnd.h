@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QMovie;
+
 namespace Ui {
 class WaitingWnd;
 }
@@ -25,9 +27,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     Ui::WaitingWnd *ui;
+    QMovie *movie = nullptr;   // the busy animation, playing only while the overlay is shown
     bool dragging = false;
     QPoint dragOffset;   // pointer's global position minus the overlay's position at the last press
 };

@@ -28,6 +28,7 @@
 #include "SimDevice.h"
 #include "SimLoraBlock.h"
 #include "StatusProfile.h"
+#include "StyleSheet.h"
 #include "TempAppDir.h"
 #include "zelktool.h"
 
@@ -168,10 +169,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    QFile qss(":/new/image/rendivoElement.qss");
-    if (qss.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromLatin1(qss.readAll()));
-
     // A fresh application directory and a KQ2381 that answers the login, clock and status.
     TempAppDir dir;
     SimDevice device;
@@ -192,7 +189,9 @@ int main(int argc, char *argv[])
 
     // A later start: config.ini is there, so the dialog is offered at once.
     QSettings(AppDirectory::configFile(), QSettings::IniFormat).setValue(QStringLiteral("SerialPortInfo/portName"), port);
+    // Built, styled and shown in the program's own order.
     zelkTool window;
+    applyApplicationStyleSheet(app);
     window.show();
     SerialPortSetting *dialog = window.findChild<SerialPortSetting *>();
     if (!dialog || !runUntil([dialog] { return dialog->isVisible() && dialog->isActiveWindow(); }, 5000)) {

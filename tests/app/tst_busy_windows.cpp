@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +22,7 @@ private slots:
     void languageChangeRestoresWarning();
     void overlayDragReportsPositions_data();
     void overlayDragReportsPositions();
+    void overlayAnimatesOnlyWhileShown();
 };
 
 void tst_BusyWindows::fillWidth_data()
@@ -129,6 +131,23 @@ void tst_BusyWindows::overlayDragReportsPositions()
         QCOMPARE(spy.count(), 0);
         QCOMPARE(overlay.pos(), QPoint(100, 80));
     }
+}
+
+void tst_BusyWindows::overlayAnimatesOnlyWhileShown()
+{
+    WaitingWnd overlay;
+    auto *label = overlay.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(label && label->movie());
+    QMovie *movie = label->movie();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    overlay.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+    QSignalSpy frames(movie, &QMovie::frameChanged);
+    QVERIFY(frames.wait(2000));
+    overlay.hide();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    overlay.show();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 QTEST_MAIN(tst_BusyWindows)
