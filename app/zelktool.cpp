@@ -185,6 +185,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<GET_DEVICE_SETTING_INFO>("GET_DEVICE_SETTING_INFO");
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
+    setupChannelTables();
     loadSerialConfig();
 }
 
