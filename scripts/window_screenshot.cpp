@@ -98,6 +98,21 @@ int main(int argc, char *argv[])
              runUntil([&device, before] { return device.frameCount() >= before + 6; }, 5000);
              runUntil([] { return false; }, 1000);
          }},
+        {"window_modbus_channels.png", [&window, &device] {
+             // The Channel entry reads the device's Modbus channel table: three channels.
+             device.setGetAnswer(QByteArray::fromHex("30"), QByteArray::fromHex("6400" "2c01" "0300"));
+             const char *const channels[] = {"0107020200016400", "010801030100c800", "0109010600022c01"};
+             const char *const names[] = {"Flow", "Level", "Temp"};
+             for (int n = 1; n <= 16; ++n) {
+                 QByteArray record = n <= 3 ? QByteArray::fromHex(channels[n - 1]) : QByteArray(8, '\0');
+                 record += QByteArray(n <= 3 ? names[n - 1] : "").leftJustified(16, '\0');
+                 device.setGetAnswer(QByteArray(1, char(0x2f)) + char(n), record);
+             }
+             window.findChild<QPushButton *>(QStringLiteral("channel_btn"))->click();
+             QLineEdit *third = window.findChild<QLineEdit *>(QStringLiteral("modbusChannelName3_lineedit"));
+             runUntil([third] { return third->text() == QLatin1String("Temp"); }, 20000);
+             runUntil([] { return false; }, 1000);
+         }},
     };
     for (const View &v : views) {
         v.show();
