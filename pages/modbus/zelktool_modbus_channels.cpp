@@ -71,6 +71,15 @@ void zelkTool::setupChannelTables()
 {
     channelNameValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9a-zA-Z一-龥-_, ]+$")), this);
     channelNumberValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9+]+$")), this);
+    // The type codes belong to the form: every device starts from them.
+    const QVector<int> &codes = ChannelRowModel::typeCodes();
+    for (QComboBox *type : ui->centralWidget->findChildren<QComboBox *>()) {
+        const QString name = type->objectName();
+        if (!(name.startsWith(QLatin1String("modbusChannelType")) || name.startsWith(QLatin1String("z9ChannelType"))))
+            continue;
+        for (int item = 0; item < codes.size() && item < type->count(); ++item)
+            type->setItemData(item, codes.at(item), Qt::UserRole);
+    }
     registerPageReset([this] {
         releaseModbusChannelRows();
         modbusChannelList.clear();
@@ -86,7 +95,6 @@ void zelkTool::setupChannelTables()
                                         QStringLiteral("modbusChannelAddr%1_lineedt"), QStringLiteral("modbusChannelDp%1_lineedit"),
                                         QStringLiteral("modbusChannelCurVal%1_lineedit")})
                 ui->centralWidget->findChild<QLineEdit *>(name.arg(s))->clear();
-            ui->centralWidget->findChild<QComboBox *>(QStringLiteral("modbusChannelId%1_cbx").arg(s))->setCurrentIndex(-1);
         }
         for (int n = 1; n <= 20; ++n) {
             const QString s = QString::number(n);
@@ -96,7 +104,6 @@ void zelkTool::setupChannelTables()
                                         QStringLiteral("z9ChannelAddr%1_lineedt").arg(s),
                                         QStringLiteral("z9ChannelCurVal%1_lineedit").arg(value)})
                 ui->centralWidget->findChild<QLineEdit *>(name)->clear();
-            ui->centralWidget->findChild<QComboBox *>(QStringLiteral("z9ChannelId%1_cbx").arg(s))->setCurrentIndex(-1);
         }
     });
 }
@@ -186,10 +193,22 @@ void zelkTool::modbusChannelInit()
         modbusChannelRows.row(n - 1).frameId = modbusChannelDelBtns.last()->objectName();
     }
     qDebug() << "modbusChannelInit" << channelMudbusNum;
-    for (int i = 1; i < modbusChannelFrames.size(); ++i) {
-        modbusChannelFrames.at(i)->hide();
-        modbusChannelFrames.at(i)->setEnabled(false);
+    // The rows' lists and states as the form builds them come back with the next device.
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        pageLayout().noteCombo(modbusChannelIdCbxs.at(i));
+        pageLayout().noteCombo(modbusChannelTypeCbxs.at(i));
+        for (QWidget *field : std::initializer_list<QWidget *>{modbusChannelSignCbs.at(i), modbusChannelDpEdits.at(i),
+                                                                modbusChannelQuantityEdits.at(i)})
+            pageLayout().setEnabled(field, !field->testAttribute(Qt::WA_ForceDisabled));
     }
+    // Noted, so that the next device starts from the form's rows again.
+    for (int i = 1; i < modbusChannelFrames.size(); ++i) {
+        pageLayout().hide(modbusChannelFrames.at(i));
+        pageLayout().setEnabled(modbusChannelFrames.at(i), false);
+    }
+    QWidget *firstFields = ui->mudbusbusChannelData1_widget;
+    pageLayout().setVisible(firstFields, !firstFields->isHidden());
+    pageLayout().setEnabled(firstFields, !firstFields->testAttribute(Qt::WA_ForceDisabled));
 
     // A new opacity effect replaces (and deletes) the old one.
     const QVector<int> &codes = ChannelRowModel::typeCodes();

@@ -174,10 +174,19 @@ void zelkTool::z9modbusChannelInit()
     setupCheckMarkAnimations();
 
     qDebug() << "z9modbusChannelInit" << z9ChannelFrames.size();
-    for (int i = 1; i < z9ChannelFrames.size(); ++i) {
-        z9ChannelFrames.at(i)->hide();
-        z9ChannelFrames.at(i)->setEnabled(false);
+    for (int i = 0; i < z9ChannelFrames.size(); ++i) {
+        pageLayout().noteCombo(z9ChannelIdCbxs.at(i));
+        pageLayout().noteCombo(z9ChannelTypeCbxs.at(i));
+        pageLayout().setEnabled(z9ChannelSignCbs.at(i), !z9ChannelSignCbs.at(i)->testAttribute(Qt::WA_ForceDisabled));
     }
+    // Noted, so that the next device starts from the form's rows again.
+    for (int i = 1; i < z9ChannelFrames.size(); ++i) {
+        pageLayout().hide(z9ChannelFrames.at(i));
+        pageLayout().setEnabled(z9ChannelFrames.at(i), false);
+    }
+    QWidget *firstFields = ui->z9ChannelData1_frame;
+    pageLayout().setVisible(firstFields, !firstFields->isHidden());
+    pageLayout().setEnabled(firstFields, !firstFields->testAttribute(Qt::WA_ForceDisabled));
 
     const QVector<int> &codes = ChannelRowModel::typeCodes();
     for (int i = 0; i < z9ChannelFrames.size(); ++i) {
