@@ -191,6 +191,7 @@ void zelkTool::buildSecondStage()
 
     setupGeneralPages();
     setupDeviceSettingPage();
+    setupChannelTables();
     loadSerialConfig();
 }
 

@@ -2,6 +2,7 @@
 #define ZELKTOOL_H
 
 #include "GET_APPLICATION_INFO.h"
+#include "GET_CHANNEL_MUDBUS.h"
 #include "GET_DEVICE_INFO.h"
 #include "GET_GENGERAL_INFO.h"
 #include "GET_LORA_GENGERAL_INFO.h"
@@ -9,11 +10,13 @@
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "maintenance/OnlineUpdate.h"
+#include "channels/ChannelRowModel.h"
 #include "status/SensorLayout.h"
 
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -34,11 +37,15 @@ class QCheckBox;
 class QFile;
 class QNetworkReply;
 class QNetworkRequest;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QAbstractButton;
 struct GeneralSaveInput;
+class QParallelAnimationGroup;
+class QRegExpValidator;
+class QToolButton;
 class QNetworkAccessManager;
 class QPushButton;
 class QThread;
@@ -208,6 +215,21 @@ private slots:
     void onProcessFinished(QNetworkReply *reply);
     void onHttpReadyRead();
     void onHttpFinished();
+    // Modbus channel page and Z9 channel table
+    void modbusChannelGetData();
+    void onModbusChannelTypeCbxChange();
+    void onModbusChannelAddBtnClicked();
+    void onModBusChannelDelBtnClicked();
+    void onModbusChannelFetchClicked();
+    void on_channel_btn_clicked();
+    void onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi);
+    void on_modbusChannelSave_btn_clicked();
+    void onZ9ChannelTypeCbxChange();
+    void onZ9ChannelAddBtnClicked();
+    void onZ9ChannelDelBtnClicked();
+    void onZ9ChannelGetData();
+    void onZ9ChannelFetchClicked();
+    void on_z9ChannelFetchAll_btn_clicked();
 
 private:
     friend class tst_ZelkTool;
@@ -219,6 +241,8 @@ private:
     friend class tst_DeviceSettingPage;
     friend class tst_DeviceSettingLoad;
     friend class tst_DeviceSettingDevice;
+    friend class tst_ChannelTables;
+    friend class tst_ChannelTablesDevice;
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
@@ -509,6 +533,68 @@ private:
     QString updateProductName;                 // the device the update was found for
     QString updateSerialNumber;
     int updateTimeoutMs = 30000;
+    // Modbus channel page and Z9 channel table
+    void setupChannelTables();
+    void releaseModbusChannelRows();
+    void releaseZ9ChannelRows();
+    void fillModbusChannelRows();
+    void modbusChannelAddDelChange();
+    void readModbusChannelRows();
+    void writeModbusChannelRows();
+    void writeModbusChannelIds();
+    void applyModbusChannelRowStates();
+    void wireModbusChannelRow(int row, bool make);
+    void rebuildMudbusChannelTriggers(bool noteNames);
+    void setupCheckMarkAnimations();
+    void fillZ9ChannelRows();
+    void z9ChannelAddDelChange();
+    void readZ9ChannelRows();
+    void writeZ9ChannelRows();
+    void writeZ9ChannelIds();
+    void applyZ9ChannelRowStates();
+    void wireZ9ChannelRow(int row, bool make);
+    QVariantMap z9ChannelFetchMap(int row) const;
+    QList<QToolButton *> modbusChannelAddBtns;
+    QList<QToolButton *> modbusChannelDelBtns;
+    QList<QComboBox *> modbusChannelIdCbxs;
+    QList<QLineEdit *> modbusChannelNameEdits;
+    QList<QLineEdit *> modbusChannelSlaveIdEdits;
+    QList<QLineEdit *> modbusChannelAddrEdits;
+    QList<QComboBox *> modbusChannelTypeCbxs;
+    QList<QCheckBox *> modbusChannelSignCbs;
+    QList<QLineEdit *> modbusChannelDpEdits;
+    QList<QLineEdit *> modbusChannelValueEdits;
+    QList<QToolButton *> modbusChannelFetchFlagBtns;
+    QList<QPushButton *> modbusChannelFetchBtns;
+    QList<QParallelAnimationGroup *> modbusChannelFetchAnimations;
+    ChannelRowModel modbusChannelRows{ChannelRowModel::Modbus};   // rows in use, the list and its deleted entry
+    QVariantList modbusChannelList;   // the stored channel list, as the last collection or read left it
+    QMutex modbusChannelListMutex;
+    bool modbusChannelTriggersHeld = false;   // the fill or a collection is writing the rows
+    QList<QComboBox *> z9ChannelIdCbxs;
+    QList<QLineEdit *> z9ChannelNameEdits;
+    QList<QLineEdit *> z9ChannelSlaveIdEdits;
+    QList<QLineEdit *> z9ChannelAddrEdits;
+    QList<QLineEdit *> z9ChannelQuantityEdits;
+    QList<QComboBox *> z9ChannelTypeCbxs;
+    QList<QCheckBox *> z9ChannelSignCbs;
+    QList<QLineEdit *> z9ChannelValueEdits;
+    QList<QToolButton *> z9ChannelCheckBtns;
+    QList<QParallelAnimationGroup *> z9ChannelCheckAnimations;
+    QList<QToolButton *> z9ChannelDelBtns;
+    QList<QToolButton *> z9ChannelAddBtns;
+    ChannelRowModel z9ChannelRows{ChannelRowModel::Z9};
+    QVariantList z9ChannelData;
+    QMutex z9ChannelDataMutex;
+    bool z9ChannelTriggersHeld = false;
+    QParallelAnimationGroup *z9Gpio1CheckGroup = nullptr;
+    QParallelAnimationGroup *z9Gpio2CheckGroup = nullptr;
+    QParallelAnimationGroup *z9Counter1CheckGroup = nullptr;
+    QParallelAnimationGroup *z9Counter2CheckGroup = nullptr;
+    QParallelAnimationGroup *z9Ai1CheckGroup = nullptr;
+    QParallelAnimationGroup *z9Ai2CheckGroup = nullptr;
+    QRegExpValidator *channelNameValidator = nullptr;     // shared by every name edit of both tables
+    QRegExpValidator *channelNumberValidator = nullptr;   // slave ids, addresses, quantities, places
 };
 
 #endif // ZELKTOOL_H

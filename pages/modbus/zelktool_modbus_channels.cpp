@@ -1,26 +1,171 @@
-// The Modbus channel page's row lists. The status page rebuilds them for the row count of the
-// connected device; the page's own wiring of the rows is not part of this yet.
+// The Modbus channel page: its rows bound to the channel row model, the table read, the fetch
+// of one value, the render of both answers and the save of the whole table.
 
 #include "zelktool.h"
 
 #include "ui_zelktool.h"
 
+#include "AccessType.h"
+#include "ApplicationMode.h"
+#include "Message.h"
+#include "channels/ChannelFaults.h"
 #include "status/DeviceLayout.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMutexLocker>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSequentialAnimationGroup>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const char rowFieldStyle[] = "QLineEdit\n{\n    border: 1px solid #a1a1a1;font-size:13px;font-family:'Arial'\n}\n"
+                             "QLineEdit:!enabled {\n\tbackground: rgb(240, 240, 240);\n}\n"
+                             "QLineEdit:hover\n{\n        border: 1px solid rgb(58, 65, 70);\n}\n"
+                             "QLineEdit:focus\n{\n        border: 1px solid rgb(94, 154, 234);\n}";
+const char pageFieldStyle[] = "background-color: rgb(255, 255, 255);font-size:13px;font-family:'Arial'";
+const char selectedMenuStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
+const char otherMenuStyle[] = "color: rgb(255, 255, 255);border:0px;";
+
+template <typename Sender, typename Signal, typename Slot>
+void relink(bool make, Sender *sender, Signal signal, zelkTool *window, Slot slot)
+{
+    if (make)
+        QObject::connect(sender, signal, window, slot);
+    else
+        QObject::disconnect(sender, signal, window, slot);
+}
+
+template <typename T>
+int rowOf(const QList<T *> &list, const QObject *sender)
+{
+    if (!sender)
+        return -1;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i)->objectName() == sender->objectName())
+            return i;
+    }
+    return -1;
+}
+
+}
+
+// A page field's value: a decimal integer, anything else counts as 0.
+static int numberOf(const QString &text)
+{
+    return text.toInt();
+}
+
+void zelkTool::setupChannelTables()
+{
+    channelNameValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9a-zA-Z一-龥-_, ]+$")), this);
+    channelNumberValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9+]+$")), this);
+    // The type codes belong to the form: every device starts from them.
+    const QVector<int> &codes = ChannelRowModel::typeCodes();
+    for (QComboBox *type : ui->centralWidget->findChildren<QComboBox *>()) {
+        const QString name = type->objectName();
+        if (!(name.startsWith(QLatin1String("modbusChannelType")) || name.startsWith(QLatin1String("z9ChannelType"))))
+            continue;
+        for (int item = 0; item < codes.size() && item < type->count(); ++item)
+            type->setItemData(item, codes.at(item), Qt::UserRole);
+    }
+    registerPageReset([this] {
+        releaseModbusChannelRows();
+        modbusChannelList.clear();
+        releaseZ9ChannelRows();
+        z9ChannelData.clear();
+        // Nothing of the last device's table stays on screen or in the command editor.
+        ui->mudbusChannelStatus_cbx->clear();
+        for (QLineEdit *edit : {ui->executionInterval_lineedit, ui->maxRespTime_lineedit, ui->maxRetryTimes_lineedit})
+            edit->clear();
+        for (int n = 1; n <= 16; ++n) {
+            const QString s = n == 1 ? QString() : QString::number(n);
+            for (const QString &name : {QStringLiteral("modbusChannelName%1_lineedit"), QStringLiteral("modbusChannelSlaveID%1_lineedit"),
+                                        QStringLiteral("modbusChannelAddr%1_lineedt"), QStringLiteral("modbusChannelDp%1_lineedit"),
+                                        QStringLiteral("modbusChannelCurVal%1_lineedit")})
+                ui->centralWidget->findChild<QLineEdit *>(name.arg(s))->clear();
+        }
+        for (int n = 1; n <= 20; ++n) {
+            const QString s = QString::number(n);
+            const QString value = n == 1 ? QString() : s;
+            for (const QString &name : {QStringLiteral("z9ChannelName%1_lineedit").arg(s),
+                                        QStringLiteral("z9ChannelSlaveID%1_lineedit").arg(s),
+                                        QStringLiteral("z9ChannelAddr%1_lineedt").arg(s),
+                                        QStringLiteral("z9ChannelCurVal%1_lineedit").arg(value)})
+                ui->centralWidget->findChild<QLineEdit *>(name)->clear();
+        }
+    });
+}
+
+// Undoes the rows' wiring and forgets the row lists, the model and the animations.
+void zelkTool::releaseModbusChannelRows()
+{
+    for (int i = 0; i < modbusChannelFrames.size(); ++i)
+        wireModbusChannelRow(i, false);
+    qDeleteAll(modbusChannelFetchAnimations);
+    modbusChannelFetchAnimations.clear();
+    modbusChannelFrames.clear();
+    modbusChannelAddBtns.clear();
+    modbusChannelDelBtns.clear();
+    modbusChannelIdCbxs.clear();
+    modbusChannelNameEdits.clear();
+    modbusChannelSlaveIdEdits.clear();
+    modbusChannelAddrEdits.clear();
+    modbusChannelQuantityEdits.clear();
+    modbusChannelTypeCbxs.clear();
+    modbusChannelSignCbs.clear();
+    modbusChannelDpEdits.clear();
+    modbusChannelValueEdits.clear();
+    modbusChannelFetchFlagBtns.clear();
+    modbusChannelFetchBtns.clear();
+    modbusChannelRows.clear();
+}
+
+void zelkTool::wireModbusChannelRow(int i, bool make)
+{
+    using Combo = QComboBox;
+    relink(make, modbusChannelTypeCbxs.at(i), QOverload<int>::of(&Combo::currentIndexChanged), this,
+           &zelkTool::onModbusChannelTypeCbxChange);
+    relink(make, modbusChannelAddBtns.at(i), &QToolButton::clicked, this, &zelkTool::onModbusChannelAddBtnClicked);
+    relink(make, modbusChannelDelBtns.at(i), &QToolButton::clicked, this, &zelkTool::onModBusChannelDelBtnClicked);
+    relink(make, modbusChannelFetchBtns.at(i), &QPushButton::clicked, this, &zelkTool::onModbusChannelFetchClicked);
+    // The collection triggers.
+    relink(make, modbusChannelIdCbxs.at(i), QOverload<int>::of(&Combo::currentIndexChanged), this,
+           &zelkTool::modbusChannelGetData);
+    for (QLineEdit *edit : {modbusChannelNameEdits.at(i), modbusChannelSlaveIdEdits.at(i),
+                            modbusChannelAddrEdits.at(i), modbusChannelQuantityEdits.at(i)})
+        relink(make, edit, &QLineEdit::textChanged, this, &zelkTool::modbusChannelGetData);
+    relink(make, modbusChannelTypeCbxs.at(i), QOverload<int>::of(&Combo::currentIndexChanged), this,
+           &zelkTool::modbusChannelGetData);
+    relink(make, modbusChannelSignCbs.at(i), &QCheckBox::clicked, this, &zelkTool::modbusChannelGetData);
+    relink(make, modbusChannelDpEdits.at(i), &QLineEdit::textChanged, this, &zelkTool::modbusChannelGetData);
+}
 
 void zelkTool::modbusChannelInit()
 {
-    // Row 1 carries no number in the names of most of its widgets.
-    const int rows = channelMudbusNum == 16 ? 16 : 8;
-    modbusChannelFrames.clear();
-    modbusChannelQuantityEdits.clear();
+    qDebug() << "modbusChannelInit" << modbusChannelFrames.size() << channelMudbusNum;
+    releaseModbusChannelRows();
+    const int rows = ChannelRowModel::rowCountFor(ChannelRowModel::Modbus, channelMudbusNum);
+    // Row 1 keeps whether it holds a channel; the rows behind it are freed below.
+    const bool firstInUse = !ui->mudbusbusChannelData1_widget->isHidden();
+    modbusChannelRows.reset(channelMudbusNum);
+    modbusChannelRows.setInUse(firstInUse ? 1 : 0);
+    QWidget *root = ui->centralWidget;
     for (int n = 1; n <= 16; ++n) {
-        const QString suffix = n == 1 ? QString() : QString::number(n);
-        QFrame *frame = ui->centralWidget->findChild<QFrame *>(QStringLiteral("modbusChannel%1_frame").arg(n));
-        QLineEdit *quantity =
-            ui->centralWidget->findChild<QLineEdit *>(QStringLiteral("modbusChannelNum%1_lineedit").arg(suffix));
+        // Row 1 carries no number in the names of most of its widgets.
+        const QString s = n == 1 ? QString() : QString::number(n);
+        QFrame *frame = root->findChild<QFrame *>(QStringLiteral("modbusChannel%1_frame").arg(n));
         if (n > rows) {
             // Rows beyond the device's count take part in nothing (until another device).
             pageLayout().hide(frame);
@@ -28,6 +173,421 @@ void zelkTool::modbusChannelInit()
             continue;
         }
         modbusChannelFrames.append(frame);
-        modbusChannelQuantityEdits.append(quantity);
+        modbusChannelAddBtns.append(root->findChild<QToolButton *>(QStringLiteral("modbusChannelAdd%1_btn").arg(n)));
+        modbusChannelDelBtns.append(root->findChild<QToolButton *>(QStringLiteral("modbusChannelDel%1_btn").arg(n)));
+        modbusChannelIdCbxs.append(root->findChild<QComboBox *>(QStringLiteral("modbusChannelId%1_cbx").arg(s)));
+        modbusChannelNameEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelName%1_lineedit").arg(s)));
+        modbusChannelSlaveIdEdits.append(
+            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelSlaveID%1_lineedit").arg(s)));
+        modbusChannelAddrEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelAddr%1_lineedt").arg(s)));
+        modbusChannelQuantityEdits.append(
+            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelNum%1_lineedit").arg(s)));
+        modbusChannelTypeCbxs.append(root->findChild<QComboBox *>(QStringLiteral("modbusChannelType%1_cbx").arg(s)));
+        modbusChannelSignCbs.append(root->findChild<QCheckBox *>(QStringLiteral("modbusChannelSign%1_cb").arg(s)));
+        modbusChannelDpEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelDp%1_lineedit").arg(s)));
+        modbusChannelValueEdits.append(
+            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelCurVal%1_lineedit").arg(s)));
+        modbusChannelFetchFlagBtns.append(
+            root->findChild<QToolButton *>(QStringLiteral("modbusChannelFetchFlag%1_btn").arg(n)));
+        modbusChannelFetchBtns.append(root->findChild<QPushButton *>(QStringLiteral("modbusChannelFetch%1_btn").arg(n)));
+        modbusChannelRows.row(n - 1).frameId = modbusChannelDelBtns.last()->objectName();
     }
+    qDebug() << "modbusChannelInit" << channelMudbusNum;
+    // The rows' lists and states as the form builds them come back with the next device.
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        pageLayout().noteCombo(modbusChannelIdCbxs.at(i));
+        pageLayout().noteCombo(modbusChannelTypeCbxs.at(i));
+        for (QWidget *field : std::initializer_list<QWidget *>{modbusChannelSignCbs.at(i), modbusChannelDpEdits.at(i),
+                                                                modbusChannelQuantityEdits.at(i)})
+            pageLayout().setEnabled(field, !field->testAttribute(Qt::WA_ForceDisabled));
+    }
+    // Noted, so that the next device starts from the form's rows again.
+    for (int i = 1; i < modbusChannelFrames.size(); ++i) {
+        pageLayout().hide(modbusChannelFrames.at(i));
+        pageLayout().setEnabled(modbusChannelFrames.at(i), false);
+    }
+    QWidget *firstFields = ui->mudbusbusChannelData1_widget;
+    pageLayout().setVisible(firstFields, !firstFields->isHidden());
+    pageLayout().setEnabled(firstFields, !firstFields->testAttribute(Qt::WA_ForceDisabled));
+
+    // A new opacity effect replaces (and deletes) the old one.
+    const QVector<int> &codes = ChannelRowModel::typeCodes();
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        QComboBox *type = modbusChannelTypeCbxs.at(i);
+        for (int item = 0; item < codes.size() && item < type->count(); ++item)
+            type->setItemData(item, codes.at(item), Qt::UserRole);
+        type->view()->setFixedWidth(280);
+
+        auto *effect = new QGraphicsOpacityEffect;
+        effect->setOpacity(0.0);
+        modbusChannelFetchFlagBtns.at(i)->setGraphicsEffect(effect);
+        auto *fadeIn = new QPropertyAnimation(effect, "opacity");
+        fadeIn->setDuration(100);
+        fadeIn->setStartValue(0.0);
+        fadeIn->setEndValue(1.0);
+        auto *fadeOut = new QPropertyAnimation(effect, "opacity");
+        fadeOut->setDuration(100);
+        fadeOut->setStartValue(1.0);
+        fadeOut->setEndValue(0.0);
+        auto *sequence = new QSequentialAnimationGroup;
+        sequence->addAnimation(fadeIn);
+        sequence->addPause(3000);
+        sequence->addAnimation(fadeOut);
+        auto *group = new QParallelAnimationGroup(this);
+        group->addAnimation(sequence);
+        group->setLoopCount(1);
+        modbusChannelFetchAnimations.append(group);
+
+        wireModbusChannelRow(i, true);
+        modbusChannelNameEdits.at(i)->setValidator(channelNameValidator);
+        for (QLineEdit *edit : {modbusChannelSlaveIdEdits.at(i), modbusChannelAddrEdits.at(i),
+                                modbusChannelQuantityEdits.at(i), modbusChannelDpEdits.at(i)})
+            edit->setValidator(channelNumberValidator);
+    }
+}
+
+// The rows' widgets into the model (every row: a free row keeps what its edits hold).
+void zelkTool::readModbusChannelRows()
+{
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        ChannelRowModel::Row &r = modbusChannelRows.row(i);
+        r.id = modbusChannelIdCbxs.at(i)->currentText();
+        r.name = modbusChannelNameEdits.at(i)->text();
+        r.slaveId = modbusChannelSlaveIdEdits.at(i)->text();
+        r.addr = modbusChannelAddrEdits.at(i)->text();
+        r.quantity = modbusChannelQuantityEdits.at(i)->text();
+        r.typeCode = modbusChannelTypeCbxs.at(i)->currentData().toInt();
+        r.sign = modbusChannelSignCbs.at(i)->isChecked();
+        r.dp = modbusChannelDpEdits.at(i)->text();
+        r.value = modbusChannelValueEdits.at(i)->text();
+    }
+}
+
+// The model into the rows' widgets; the caller holds the collection triggers.
+void zelkTool::writeModbusChannelRows()
+{
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        const ChannelRowModel::Row &r = modbusChannelRows.row(i);
+        modbusChannelNameEdits.at(i)->setText(r.name);
+        modbusChannelSlaveIdEdits.at(i)->setText(r.slaveId);
+        modbusChannelAddrEdits.at(i)->setText(r.addr);
+        modbusChannelQuantityEdits.at(i)->setText(r.quantity);
+        QComboBox *type = modbusChannelTypeCbxs.at(i);
+        type->setCurrentIndex(type->findData(r.typeCode));
+        modbusChannelSignCbs.at(i)->setChecked(r.sign);
+        modbusChannelDpEdits.at(i)->setText(r.dp);
+        modbusChannelValueEdits.at(i)->setText(r.value);
+    }
+    writeModbusChannelIds();
+}
+
+// Each id combo offers the ids no other row in use holds, its own selected.
+void zelkTool::writeModbusChannelIds()
+{
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        QComboBox *ids = modbusChannelIdCbxs.at(i);
+        ids->clear();
+        ids->addItems(modbusChannelRows.idChoices(i));
+        ids->setCurrentIndex(modbusChannelRows.isInUse(i) ? ids->findText(modbusChannelRows.row(i).id) : -1);
+    }
+}
+
+// Rows in use shown and enabled, free rows hidden and disabled; row 1 keeps its frame.
+void zelkTool::applyModbusChannelRowStates()
+{
+    const int used = modbusChannelRows.inUse();
+    for (int i = 1; i < modbusChannelFrames.size(); ++i) {
+        modbusChannelFrames.at(i)->setVisible(i < used);
+        modbusChannelFrames.at(i)->setEnabled(i < used);
+    }
+    if (!modbusChannelFrames.isEmpty()) {
+        modbusChannelFrames.first()->show();
+        modbusChannelFrames.first()->setEnabled(true);
+    }
+    ui->mudbusbusChannelData1_widget->setVisible(used > 0);
+    ui->mudbusbusChannelData1_widget->setEnabled(used > 0);
+}
+
+void zelkTool::modbusChannelGetData()
+{
+    // Never inside itself, nor while the fill writes the rows.
+    if (modbusChannelTriggersHeld)
+        return;
+    QMutexLocker locker(&modbusChannelListMutex);
+    modbusChannelTriggersHeld = true;
+    const int typeRow = rowOf(modbusChannelTypeCbxs, sender());
+    if (typeRow >= 0 && deviceInfo.productName.contains(QLatin1String("2383"))) {
+        QLineEdit *quantity = modbusChannelQuantityEdits.at(typeRow);
+        if (ChannelRowModel::quantityFixed(modbusChannelTypeCbxs.at(typeRow)->currentData().toInt())) {
+            quantity->setEnabled(false);
+            quantity->setText(QStringLiteral("1"));
+        } else {
+            quantity->setEnabled(true);
+        }
+    }
+    readModbusChannelRows();
+    modbusChannelList = modbusChannelRows.collect();
+    writeModbusChannelIds();
+    modbusChannelTriggersHeld = false;
+    qDebug() << "modbusChannelGetData" << modbusChannelList.size();
+}
+
+void zelkTool::fillModbusChannelRows()
+{
+    modbusChannelTriggersHeld = true;
+    // Free rows keep their quantity and value texts.
+    readModbusChannelRows();
+    modbusChannelRows.fill();
+    writeModbusChannelRows();
+    modbusChannelTriggersHeld = false;
+    modbusChannelGetData();
+}
+
+void zelkTool::modbusChannelAddDelChange()
+{
+    if (modbusChannelFrames.isEmpty())
+        return;
+    const int shown = qMax(1, modbusChannelRows.inUse());
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        modbusChannelAddBtns.at(i)->setVisible(i == shown - 1);
+        modbusChannelDelBtns.at(i)->setVisible(i < shown);
+    }
+    // The frame with the Save button follows the last row.
+    ui->verticalLayout_5->activate();
+    QWidget *content = ui->mudbusChannel_scrollAreaWidget;
+    const int bottom = ui->frame_20->mapTo(content, QPoint(0, ui->frame_20->height())).y();
+    content->setGeometry(content->x(), content->y(), content->width(), bottom);
+}
+
+void zelkTool::onModbusChannelTypeCbxChange()
+{
+    const int i = rowOf(modbusChannelTypeCbxs, sender());
+    if (i < 0)
+        return;
+    const ChannelRowModel::TypeRule rule = ChannelRowModel::typeRule(
+        ChannelRowModel::Modbus, modbusChannelTypeCbxs.at(i)->currentData().toInt());
+    QCheckBox *sign = modbusChannelSignCbs.at(i);
+    QLineEdit *places = modbusChannelDpEdits.at(i);
+    sign->setEnabled(rule.signEnabled);
+    if (rule.signTick != ChannelRowModel::TypeRule::Keep)
+        sign->setChecked(rule.signTick == ChannelRowModel::TypeRule::Checked);
+    if (rule.places == ChannelRowModel::TypeRule::PlacesCleared) {
+        places->setEnabled(false);
+        places->clear();
+    } else if (rule.places == ChannelRowModel::TypeRule::PlacesEnabled) {
+        places->setEnabled(true);
+    }
+}
+
+void zelkTool::onModbusChannelAddBtnClicked()
+{
+    modbusChannelRows.add();
+    applyModbusChannelRowStates();
+    modbusChannelAddDelChange();
+    modbusChannelGetData();
+    fillModbusChannelRows();
+}
+
+void zelkTool::onModBusChannelDelBtnClicked()
+{
+    const QString pressed = sender() ? sender()->objectName() : QString();
+    Message *ask = new Message(this, tr("Attention"), tr("Do you want to delete this channel?"), MESSAGE_TYPE_NOTICE,
+                               MESSAGE_BUTTONS_OK_CANCEL, false);
+    if (ask->exec() != 1)
+        return;
+    modbusChannelRows.remove(pressed);
+    modbusChannelList = modbusChannelRows.entries();
+    applyModbusChannelRowStates();
+    modbusChannelAddDelChange();
+    fillModbusChannelRows();
+}
+
+void zelkTool::onModbusChannelFetchClicked()
+{
+    const int i = rowOf(modbusChannelFetchBtns, sender());
+    if (i < 0)
+        return;
+    QVariantMap values;
+    values.insert(QStringLiteral("readType"), 2);
+    values.insert(QStringLiteral("index"), i + 1);
+    values.insert(QStringLiteral("name"), modbusChannelIdCbxs.at(i)->currentText());
+    emit accessDevice(ACCESS_FETCH_MODBUS_CHANNEL, QVariantList{values});
+}
+
+void zelkTool::on_channel_btn_clicked()
+{
+    ui->upTo8Channels_label_3->setText(tr("Up to %1 channels").arg(channelMudbusNum));
+    if (statusAppMode == APP_MODE_CLOUD && isDu4Series) {
+        Message *notice = new Message(this, tr("Attention"),
+                                      tr("You have enabled Cloud Mode, now you can only configure your device on IoT Cloud."),
+                                      MESSAGE_TYPE_NOTICE, MESSAGE_BUTTONS_OK, false);
+        notice->show();
+        return;
+    }
+    refreshTimer->stop();
+    dtuExitTimer->stop();
+    modbusChannelInit();
+    ui->stackedWidget->setCurrentIndex(5);
+    ui->channel_frame->setStyleSheet(QLatin1String(selectedMenuStyle));
+    for (QWidget *entry : {ui->setting_frame, ui->status_frame, ui->upgrade_frame, ui->application_frame,
+                           ui->general_frame, ui->lorawan_frame, ui->deviceSettings_frame})
+        entry->setStyleSheet(QLatin1String(otherMenuStyle));
+    onWaitingVisible(true);
+    modbusChannelGetData();
+    QVariantMap values;
+    values.insert(QStringLiteral("closeWaitPage"), true);
+    values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+    emit accessDevice(ACCESS_READ_MODBUS_CHANNELS, QVariantList{values});
+}
+
+// The command editor's channel triggers, one per row in use: "name(id)" with the id as data.
+void zelkTool::rebuildMudbusChannelTriggers(bool noteNames)
+{
+    ui->mudbusChannelStatus_cbx->clear();
+    QString names;
+    for (int i = 0; i < modbusChannelRows.inUse() && i < modbusChannelFrames.size(); ++i) {
+        const QString id = modbusChannelIdCbxs.at(i)->currentText();
+        const QString name = modbusChannelNameEdits.at(i)->text();
+        const QString entry = QStringLiteral("%1(%2)").arg(name, id);
+        if (noteNames)
+            qDebug() << "onRecvMudbusChannelStatus" << entry;
+        ui->mudbusChannelStatus_cbx->addItem(entry, id);
+        names += name + QLatin1Char(',');
+    }
+    names.chop(1);
+    if (noteNames && !names.isEmpty()) {
+        ui->channelNameStatus_label->setText(names);
+        ui->channelNameStatus_label_2->setText(names);
+    }
+}
+
+void zelkTool::onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi)
+{
+    if (gdi.replyMarker == 9999) {
+        const int i = gdi.index - 1;
+        if (gdi.readType != 2 || i < 0 || i >= modbusChannelFrames.size())
+            return;
+        if (gdi.fetchOk) {
+            QComboBox *type = modbusChannelTypeCbxs.at(i);
+            type->setCurrentIndex(type->findData(gdi.type.toInt()));
+            modbusChannelSignCbs.at(i)->setChecked(gdi.sign.toInt() != 0);
+            modbusChannelValueEdits.at(i)->setText(gdi.value);
+            modbusChannelQuantityEdits.at(i)->setText(gdi.quantity);
+            modbusChannelDpEdits.at(i)->setText(gdi.decimalPlace);
+        } else {
+            modbusChannelValueEdits.at(i)->clear();
+        }
+        modbusChannelFetchFlagBtns.at(i)->setEnabled(gdi.fetchOk != 0);
+        QParallelAnimationGroup *mark = modbusChannelFetchAnimations.at(i);
+        if (mark->state() != QAbstractAnimation::Running)
+            mark->start();
+        return;
+    }
+
+    ui->executionInterval_lineedit->setText(QString::number(gdi.executionInterval));
+    ui->maxRespTime_lineedit->setText(QString::number(gdi.maxRespTime));
+    ui->maxRetryTimes_lineedit->setText(QString::number(gdi.maxRetryTime));
+    modbusChannelList = gdi.channelData;
+    modbusChannelRows.setEntries(gdi.channelData);
+    if (gdi.channelData.isEmpty()) {
+        modbusChannelRows.setInUse(0);
+        applyModbusChannelRowStates();
+        modbusChannelAddDelChange();
+        modbusChannelTriggersHeld = true;
+        readModbusChannelRows();
+        modbusChannelRows.fill();
+        writeModbusChannelRows();
+        modbusChannelTriggersHeld = false;
+        // A device without channels offers no other device's channels as triggers.
+        ui->mudbusChannelStatus_cbx->clear();
+        ui->channelNameStatus_label->clear();
+        ui->channelNameStatus_label_2->clear();
+        closePendingWait();
+        return;
+    }
+    modbusChannelRows.setInUse(gdi.channelData.size());
+    applyModbusChannelRowStates();
+    modbusChannelAddDelChange();
+    fillModbusChannelRows();
+    rebuildMudbusChannelTriggers(true);
+    showActionStatus(QStringLiteral("Success"));
+    closePendingWait();
+}
+
+void zelkTool::on_modbusChannelSave_btn_clicked()
+{
+    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
+        modbusChannelIdCbxs.at(i)->setStyleSheet(QLatin1String(rowFieldStyle));
+        for (QLineEdit *edit : {modbusChannelNameEdits.at(i), modbusChannelSlaveIdEdits.at(i),
+                                modbusChannelAddrEdits.at(i), modbusChannelQuantityEdits.at(i),
+                                modbusChannelDpEdits.at(i)})
+            edit->setStyleSheet(QLatin1String(rowFieldStyle));
+    }
+    for (QLineEdit *edit : {ui->executionInterval_lineedit, ui->maxRespTime_lineedit, ui->maxRetryTimes_lineedit})
+        edit->setStyleSheet(QLatin1String(pageFieldStyle));
+
+    auto notice = [this](const QString &text) {
+        Message *message = new Message(this, tr("Attention"), text, MESSAGE_TYPE_NOTICE, MESSAGE_BUTTONS_OK, false);
+        message->show();
+    };
+    struct Bound
+    {
+        QLineEdit *edit;
+        int low;
+        int high;
+        const char *message;
+    };
+    const Bound page[] = {{ui->executionInterval_lineedit, 0, 600, QT_TR_NOOP("Valid Range：0-600.")},
+                          {ui->maxRespTime_lineedit, 10, 1000, QT_TR_NOOP("Valid Range：10-1000.")},
+                          {ui->maxRetryTimes_lineedit, 0, 5, QT_TR_NOOP("Valid Range：0-5.")}};
+    for (const Bound &b : page) {
+        const int v = numberOf(b.edit->text());
+        if (v < b.low || v > b.high) {
+            b.edit->setStyleSheet(QLatin1String(ChannelFaults::faultStyle));
+            notice(tr(b.message));
+            return;
+        }
+    }
+
+    QString lastFault;
+    auto fault = [&lastFault](QWidget *field, const QString &message) {
+        field->setStyleSheet(QLatin1String(ChannelFaults::faultStyle));
+        lastFault = message;
+    };
+    for (int i = 0; i < modbusChannelRows.inUse() && i < modbusChannelFrames.size(); ++i) {
+        QComboBox *id = modbusChannelIdCbxs.at(i);
+        if (!id->isHidden() && id->currentText().isEmpty())
+            fault(id, tr("Valid Range：1-%1.").arg(channelMudbusNum));
+        QLineEdit *name = modbusChannelNameEdits.at(i);
+        if (!name->isHidden() && (name->text().isEmpty() || !ChannelRowModel::nameFitsDevice(ChannelRowModel::Modbus, name->text())))
+            fault(name, tr(ChannelFaults::nameMessage));
+        QLineEdit *slave = modbusChannelSlaveIdEdits.at(i);
+        if (!slave->isHidden() && (slave->text().isEmpty() || numberOf(slave->text()) > 255))
+            fault(slave, tr("Valid Range：0-255."));
+        QLineEdit *addr = modbusChannelAddrEdits.at(i);
+        if (!addr->isHidden() && (addr->text().isEmpty() || numberOf(addr->text()) > 65534))
+            fault(addr, tr("Valid Range：0-65534."));
+        QLineEdit *quantity = modbusChannelQuantityEdits.at(i);
+        const int q = numberOf(quantity->text());
+        if (!quantity->isHidden() && (quantity->text().isEmpty() || q < 1 || q > 9))
+            fault(quantity, tr("Valid Range：1-9."));
+        QLineEdit *places = modbusChannelDpEdits.at(i);
+        if (!places->isHidden() && places->isEnabled() && (places->text().isEmpty() || numberOf(places->text()) > 5))
+            fault(places, tr("Valid Range：0-5."));
+    }
+    if (!lastFault.isEmpty()) {
+        notice(lastFault);
+        return;
+    }
+
+    modbusChannelGetData();
+    QVariantMap values;
+    values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+    values.insert(QStringLiteral("executionInterval"), ui->executionInterval_lineedit->text().trimmed());
+    values.insert(QStringLiteral("maxRespTime"), ui->maxRespTime_lineedit->text().trimmed());
+    values.insert(QStringLiteral("maxRetryTime"), ui->maxRetryTimes_lineedit->text().trimmed());
+    values.insert(QStringLiteral("channelData"), modbusChannelList);
+    rebuildMudbusChannelTriggers(false);
+    onWaitingVisible(true);
+    emit accessDevice(ACCESS_WRITE_MODBUS_CHANNELS, QVariantList{values});
 }

@@ -130,7 +130,7 @@ void tst_MaintenanceDevice::connectWindow(SimDevice &device, const StatusProfile
     }, Qt::BlockingQueuedConnection);
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
-    QVERIFY(device.waitForFrames(6 + profile.frames(), 10000));
+    QVERIFY(device.waitForFrames(5 + profile.frames(), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!widget(window.get(), "upgrade_frame")->isHidden(), 5000);
 }
