@@ -60,6 +60,18 @@ void waitForParent()
     }
 }
 
+// Says the window is shown, then runs the event loop until the parent closes standard input.
+int showAndHold(QApplication &app)
+{
+    announce("shown");
+    QThread *waiter = QThread::create([] { waitForParent(); });
+    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
+    waiter->start();
+    const int ret = app.exec();
+    waiter->wait();
+    return ret;
+}
+
 int runProgram(QApplication &app)
 {
     // As main does it: the window is built before the style sheet is applied.
@@ -69,13 +81,7 @@ int runProgram(QApplication &app)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    announce("shown");
-    QThread *waiter = QThread::create([] { waitForParent(); });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int ret = app.exec();
-    waiter->wait();
-    return ret;
+    return showAndHold(app);
 }
 
 int runBaseline(QApplication &app)
@@ -94,13 +100,7 @@ int runBaseline(QApplication &app)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    announce("shown");
-    QThread *waiter = QThread::create([] { waitForParent(); });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int ret = app.exec();
-    waiter->wait();
-    return ret;
+    return showAndHold(app);
 }
 
 // The window connected to a simulated KQ2381 through its own serial-port dialog, left alone.
@@ -132,12 +132,7 @@ int runConnected(QApplication &app)
     if (!QTest::qWaitFor([status] { return status->text() == QLatin1String(" Serial port is connected."); }, 10000))
         return 1;
     QTest::qWaitFor([&device] { return device.frameCount() >= 6; }, 5000);
-    announce("shown");
-    QThread *waiter = QThread::create([] { waitForParent(); });
-    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
-    waiter->start();
-    const int ret = app.exec();
-    waiter->wait();
+    const int ret = showAndHold(app);
     setSerialPortLister(nullptr);
     return ret;
 }
