@@ -232,6 +232,7 @@ private slots:
     void on_z9ChannelFetchAll_btn_clicked();
 
 private:
+    friend class ShownWindowTest;
     friend class tst_ZelkTool;
     friend class tst_ZelkToolConnection;
     friend class tst_ZelkToolDevice;

@@ -184,21 +184,7 @@ QString tst_GeneralDevice::logText() const
 
 void tst_GeneralDevice::connectWindow(SimDevice &device)
 {
-    const QString path = device.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
-    w<QPushButton>("serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
-    widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->readTimeout = 300;
-        worker->session->setAnswerGraceMs(200);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    connectThroughSerialDialog(device.portPath());
     QTRY_VERIFY_WITH_TIMEOUT(!window->deviceInfo.productName.isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
 }

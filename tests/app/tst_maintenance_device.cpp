@@ -110,24 +110,9 @@ void tst_MaintenanceDevice::connectWindow(SimDevice &device, const StatusProfile
     dir = std::make_unique<TempAppDir>();
     profile.writeConfig();
     QSettings(dir->configFile(), QSettings::IniFormat).setValue("Upgrade/cipherKey", QString::fromLatin1(cipherKey));
-    const QString path = device.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     window->show();
-    widget<QPushButton>(window.get(), "serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
-    widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->readTimeout = 300;
-        worker->session->setAnswerGraceMs(200);
-        worker->session->setImageChunkPauseMs(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    connectThroughSerialDialog(device.portPath());
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
     QVERIFY(device.waitForFrames(5 + profile.frames(), 10000));

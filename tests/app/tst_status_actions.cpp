@@ -385,23 +385,9 @@ void tst_StatusActions::valves()
 
 void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &profile)
 {
-    const QString path = device.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     window->show();
-    widget<QPushButton>(window.get(), "serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
-    widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->readTimeout = 300;
-        worker->session->setAnswerGraceMs(200);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    connectThroughSerialDialog(device.portPath());
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
     // The login, the clock request's reads and the status read of the connection are through.

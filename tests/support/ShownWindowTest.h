@@ -1,9 +1,18 @@
 #ifndef SHOWNWINDOWTEST_H
 #define SHOWNWINDOWTEST_H
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <memory>
 
+#include "SerialPortLister.h"
+#include "SerialPortSetting.h"
 #include "TempAppDir.h"
+#include "WidgetByName.h"
+#include "qwvp.h"
+#include "wvpThread.h"
 #include "zelktool.h"
 
 // What a test of the whole window starts from: its own application directory and the window,
@@ -17,6 +26,26 @@ protected:
         dir = std::make_unique<TempAppDir>();
         window = std::make_unique<zelkTool>();
         window->show();
+    }
+    // Connects the shown window to the serial port through its own dialog, as a user does,
+    // with the password "123456", and shortens the worker's waits. Returns after Save.
+    void connectThroughSerialDialog(const QString &port)
+    {
+        setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("sim")}}; });
+        widget<QPushButton>(window.get(), "serialInfobtn")->click();
+        SerialPortSetting *dialog = window->serialPortSetting;
+        QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
+        ports->setCurrentIndex(ports->findText(port));
+        widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
+        widget<QPushButton>(dialog, "save_btn")->click();
+        setSerialPortLister(nullptr);
+        wvpThread *worker = window->worker;
+        QMetaObject::invokeMethod(worker, [worker] {
+            worker->session->readTimeout = 300;
+            worker->session->setAnswerGraceMs(200);
+            worker->session->setImageChunkPauseMs(0);
+            worker->setWaitScale(0.01);
+        }, Qt::BlockingQueuedConnection);
     }
     void closeWindow()
     {
