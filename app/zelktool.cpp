@@ -9,6 +9,7 @@
 #include "EmptyDelegate.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
+#include "MissingName.h"
 #include "Formatters.h"
 #include "Message.h"
 #include "PageInputSetup.h"
@@ -20,6 +21,7 @@
 #include "wvpThread.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDebug>
 #include <QMetaMethod>
@@ -49,9 +51,8 @@ void setLook(QPushButton *button, const char *style, const char *icon)
 const char blackLabel[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";
 const char redLabel[] = "color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'";
 
-// Connects (or, with make false, disconnects) a string-based connection. Senders that the
-// form does not carry yet and slots that no page provides yet are passed over: each
-// connection is made as soon as both ends exist.
+// Connects (or, with make false, disconnects) a string-based connection of the pending
+// list: a slot that no page provides yet is passed over, and connected once it exists.
 bool link(QObject *sender, const char *signal, QObject *receiver, const char *slot, bool make)
 {
     if (!sender || !receiver)
@@ -115,24 +116,19 @@ void zelkTool::buildSecondStage()
     worker->moveToThread(workerThread);
     networkManager = new QNetworkAccessManager(this);
 
-    link(networkManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onProcessFinished(QNetworkReply*)), true);
-    link(serialPortSetting, SIGNAL(sendSerialInfo(SerialInfo)), this, SLOT(onSerialInfoSaveClicked(SerialInfo)), true);
-    link(waitingWnd, SIGNAL(mouseClickChanged(QPoint)), this, SLOT(onWaitingPosChanged(QPoint)), true);
-    for (const char *edit : {"ifContain_textedit", "thenContent1_textedit", "thenContent2_textedit", "thenContent3_textedit"})
-        link(findChild<QObject *>(QLatin1String(edit)), SIGNAL(textChanged()), this, SLOT(onTextEditTextChanged()), true);
+    connect(serialPortSetting, &SerialPortSetting::sendSerialInfo, this, &zelkTool::onSerialInfoSaveClicked);
+    connect(waitingWnd, &WaitingWnd::mouseClickChanged, this, &zelkTool::onWaitingPosChanged);
 
     ui->serialInfobtn->show();
-    for (const char *name : {"reconnect_frame", "loraApply_btn", "reboot_btn", "label_84", "azureMode_frame",
-                             "mudbusAzureMode_frame"}) {
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->hide();
-    }
+    for (QWidget *w : {static_cast<QWidget *>(ui->reconnect_frame), static_cast<QWidget *>(ui->loraApply_btn),
+                       static_cast<QWidget *>(ui->reboot_btn), static_cast<QWidget *>(ui->label_84),
+                       static_cast<QWidget *>(ui->azureMode_frame), static_cast<QWidget *>(ui->mudbusAzureMode_frame)})
+        w->hide();
 
     emptyDelegate = new EmptyDelegate;
     refreshTimer = new QTimer;
     dtuExitTimer = new QTimer;
-    link(refreshTimer, SIGNAL(timeout()), this, SLOT(onRefreshStatusPage()), true);
-    link(dtuExitTimer, SIGNAL(timeout()), this, SLOT(onRs232DTUExitSlot()), true);
+    connect(refreshTimer, &QTimer::timeout, this, &zelkTool::onRefreshStatusPage);
     actionStatusTimer = new QTimer(this);
     actionStatusTimer->setSingleShot(true);
     actionStatusTimer->setInterval(3000);
@@ -140,36 +136,16 @@ void zelkTool::buildSecondStage()
 
     PageInputSetup::setCommandAndApplicationData(this, AppDirectory::configFile());
 
-    // The three other certificate rows reach the slots of the cellular AWS row.
-    const char *const certificateSlots[] = {
-        SLOT(on_awsCASelectFile_btn_clicked()),     SLOT(on_awsCAImportFile_btn_clicked()),
-        SLOT(on_awsCADelFile_btn_clicked()),        SLOT(on_awsCliCerSelectFile_btn_clicked()),
-        SLOT(on_awsCliCerImportFile_btn_clicked()), SLOT(on_awsCliCerDelFile_btn_clicked()),
-        SLOT(on_awsCliKeySelectFile_btn_clicked()), SLOT(on_awsCliKeyImportFile_btn_clicked()),
-        SLOT(on_awsCliKeyDelFile_btn_clicked())};
-    const char *const certificateButtons[] = {"CASelectFile_btn",     "CAImportFile_btn",     "CADelFile_btn",
-                                              "CliCerSelectFile_btn", "CliCerImportFile_btn", "CliCerDelFile_btn",
-                                              "CliKeySelectFile_btn", "CliKeyImportFile_btn", "CliKeyDelFile_btn"};
-    for (const char *row : {"mudbusAws", "mqttTls", "mudbusMqttTls"}) {
-        for (int i = 0; i < 9; ++i)
-            link(findChild<QObject *>(QLatin1String(row) + QLatin1String(certificateButtons[i])),
-                 SIGNAL(clicked(bool)), this, certificateSlots[i], true);
-    }
-    link(findChild<QObject *>(QStringLiteral("rs485Bridge_cb")), SIGNAL(clicked(bool)),
-         findChild<QObject *>(QStringLiteral("rs485BridgePort_frame")), SLOT(setVisible(bool)), true);
+    connect(ui->rs485Bridge_cb, &QCheckBox::clicked, ui->rs485BridgePort_frame, &QWidget::setVisible);
 
     PageInputSetup::setModbusData(this);
     hideLanguageButton();
-    for (int i = 0; i < 8; ++i)
-        link(findChild<QObject *>(QStringLiteral("channel%1_cb").arg(i)), SIGNAL(clicked(bool)), this,
-             SLOT(onCheckChannelAllClicked()), true);
+    linkPending(PendingSlot::AtConstruction, true);
     PageInputSetup::setTimeUnitData(this);
     PageInputSetup::setValidators(this);
-    for (const char *name : {"pinNum_lineEdit", "oldPwd_lineEdit", "newPwd_lineEdit", "reNewPwd_lineEdit",
-                             "mudbusOldPwd_lineedit", "mudbusNewPwd_lineedit", "mudbusReNewPwd_lineedit"}) {
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    for (QWidget *w : {ui->pinNum_lineEdit, ui->oldPwd_lineEdit, ui->newPwd_lineEdit, ui->reNewPwd_lineEdit,
+                       ui->mudbusOldPwd_lineedit, ui->mudbusNewPwd_lineedit, ui->mudbusReNewPwd_lineedit})
+        w->setContextMenuPolicy(Qt::NoContextMenu);
     PageInputSetup::setPhoneValidators(this);
 
     // The worker's signals carry these across threads by value.
@@ -353,37 +329,56 @@ QString zelkTool::formatMsValue(const QString &value, int unit)
 
 // ---- Connection lifecycle ----
 
-// The connections of one device connection, in the order they are made.
-QVector<zelkTool::Link> zelkTool::connectionWiring()
+// The sender of a pending connection.
+QObject *zelkTool::pendingSender(const PendingSlot &pending) const
 {
-    QObject *window = this;
-    return {
-        {window, SIGNAL(accessDevice(int,QVariantList)), worker, SLOT(getInfo(int,QVariantList))},
-        {worker, SIGNAL(getDevCommand(QVariantList)), window, SLOT(onRecvDeviceCommand(QVariantList))},
-        {worker, SIGNAL(getDevStatus(GET_DEVICE_INFO)), window, SLOT(onRecvDeviceStatus(GET_DEVICE_INFO))},
-        {worker, SIGNAL(getApplicationStatus(GET_APPLICATION_INFO)), window,
-         SLOT(onRecvApplicatonStatus(GET_APPLICATION_INFO))},
-        {worker, SIGNAL(getGengeralStatus(GET_GENGERAL_INFO)), window, SLOT(onRecvGengeralStatus(GET_GENGERAL_INFO))},
-        {worker, SIGNAL(getLoraGengeralStatus(GET_LORA_GENGERAL_INFO)), window,
-         SLOT(onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO))},
-        {worker, SIGNAL(getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), window,
-         SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO))},
-        {worker, SIGNAL(getMudbusChannelStatus(GET_CHANNEL_MUDBUS)), window,
-         SLOT(onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS))},
-        {worker, SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), window,
-         SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO))},
-        {worker, SIGNAL(getDeviceSettingStatus(GET_DEVICE_SETTING_INFO)), window,
-         SLOT(onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO))},
-        {worker, SIGNAL(commandError(int,int,QString)), window, SLOT(onCommandError(int,int,QString))},
-        {worker, SIGNAL(upgradeProgress(int)), window, SLOT(onUpgradePregressChanged(int))},
-        {worker, SIGNAL(retConnect(int,int)), window, SLOT(onRecvConnectRet(int,int))},
-        {worker, SIGNAL(waitingVisible(bool)), window, SLOT(onWaitingVisible(bool))},
-        {worker, SIGNAL(sendSmsTxt(QString)), window, SLOT(onGetSmsTxt(QString))},
-        {worker, SIGNAL(outputSwitched(int,int)), window, SLOT(onOutputSwitched(int,int))},
-        {workerThread, SIGNAL(finished()), worker, SLOT(deleteLater())},
-        {window, SIGNAL(deviceType(SerialInfo)), worker, SLOT(connectToDevice(SerialInfo))},
-        {workerThread, SIGNAL(started()), worker, SLOT(threadStart())},
+    switch (pending.sender) {
+    case PendingSlot::Worker:
+        return worker;
+    case PendingSlot::NetworkManager:
+        return networkManager;
+    case PendingSlot::DtuExitTimer:
+        return dtuExitTimer;
+    case PendingSlot::FormWidget:
+        break;
+    }
+    QObject *sender = findChild<QObject *>(QLatin1String(pending.senderName));
+    if (!sender)
+        reportMissingName("pending wiring", QLatin1String(pending.senderName));
+    return sender;
+}
+
+// Makes (or breaks) the pending connections of one kind whose slot exists by now.
+void zelkTool::linkPending(PendingSlot::When when, bool make)
+{
+    for (int i = 0; i < pendingSlotCount; ++i) {
+        const PendingSlot &pending = pendingSlots[i];
+        if (pending.when == when)
+            link(pendingSender(pending), pending.signal, this, pending.slot, make);
+    }
+}
+
+// The connections of one device connection, made at its start and broken at its end.
+void zelkTool::wireConnection(bool make)
+{
+    for (const QMetaObject::Connection &c : qAsConst(connectionLinks))
+        disconnect(c);
+    connectionLinks.clear();
+    linkPending(PendingSlot::PerConnection, false);
+    if (!make)
+        return;
+    connectionLinks = {
+        connect(this, &zelkTool::accessDevice, worker, &wvpThread::getInfo),
+        connect(worker, &wvpThread::getDevStatus, this, &zelkTool::onRecvDeviceStatus),
+        connect(worker, &wvpThread::commandError, this, &zelkTool::onCommandError),
+        connect(worker, &wvpThread::retConnect, this, &zelkTool::onRecvConnectRet),
+        connect(worker, &wvpThread::waitingVisible, this, &zelkTool::onWaitingVisible),
+        connect(worker, &wvpThread::outputSwitched, this, &zelkTool::onOutputSwitched),
+        connect(workerThread, &QThread::finished, worker, &QObject::deleteLater),
+        connect(this, &zelkTool::deviceType, worker, &wvpThread::connectToDevice),
+        connect(workerThread, &QThread::started, worker, &wvpThread::threadStart),
     };
+    linkPending(PendingSlot::PerConnection, true);
 }
 
 void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
@@ -402,8 +397,7 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
     ui->rs232ServerStatus2_label->clear();
     ui->upgrade_btn->setEnabled(true);
     loginPassword = s.password;
-    for (const Link &l : connectionWiring())
-        link(l.sender, l.signal, l.receiver, l.slot, true);
+    wireConnection(true);
     if (!workerThread->isRunning())
         workerThread->start(QThread::InheritPriority);
     emit deviceType(s);
@@ -411,10 +405,8 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
 
 void zelkTool::closeSerialPort()
 {
-    if (workerThread->isRunning()) {
-        for (const Link &l : connectionWiring())
-            link(l.sender, l.signal, l.receiver, l.slot, false);
-    }
+    if (workerThread->isRunning())
+        wireConnection(false);
     ui->stackedWidget->setCurrentIndex(0);
     for (QWidget *entry : {ui->application_frame, ui->status_frame, ui->general_frame, ui->setting_frame,
                            ui->upgrade_frame, ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})

@@ -2,6 +2,7 @@
 #define ZELKTOOL_H
 
 #include "GET_DEVICE_INFO.h"
+#include "PendingSlots.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "status/SensorLayout.h"
@@ -133,14 +134,9 @@ private:
     void hideLanguageButton();
 
     // Connection lifecycle
-    struct Link
-    {
-        QObject *sender;
-        const char *signal;
-        QObject *receiver;
-        const char *slot;
-    };
-    QVector<Link> connectionWiring();
+    QObject *pendingSender(const PendingSlot &pending) const;
+    void linkPending(PendingSlot::When when, bool make);
+    void wireConnection(bool make);
     void connectionFailed(bool resetPending);
     void showConnectResult(const QString &text);
     void connectPowerStep();
@@ -222,6 +218,7 @@ private:
     int linkType = 0;           // SerialInfo type of the current connection
     QString loginPassword;      // the password of the current connection
     QTimer *actionStatusTimer = nullptr;
+    QVector<QMetaObject::Connection> connectionLinks;   // the connections of the current connection
 
     // Status page
     GET_DEVICE_INFO deviceInfo;   // the last status record

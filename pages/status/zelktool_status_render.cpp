@@ -3,6 +3,7 @@
 #include "zelktool.h"
 
 #include "ui_zelktool.h"
+#include "MissingName.h"
 
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
@@ -31,15 +32,19 @@ void setStyled(QLabel *label, const ControllerStatusText::StyledText &styled)
 QWidget *zelkTool::formWidget(SensorLayout::Form form, const QString &name) const
 {
     QWidget *settingsPage = ui->deviceSetting_stackedWidgetPage;
-    if (form == SensorLayout::DeviceSettingForm)
-        return settingsPage->findChild<QWidget *>(name);
+    if (form == SensorLayout::DeviceSettingForm) {
+        if (QWidget *w = settingsPage->findChild<QWidget *>(name))
+            return w;
+        reportMissingName("formWidget", name);
+        return nullptr;
+    }
     // Both forms know some names (cellularSetting_gb): the main form's is the one outside.
     const QList<QWidget *> found = findChildren<QWidget *>(name);
     for (QWidget *w : found) {
         if (!settingsPage->isAncestorOf(w))
             return w;
     }
-    qWarning() << "formWidget" << "no widget" << name;
+    reportMissingName("formWidget", name);
     return nullptr;
 }
 
