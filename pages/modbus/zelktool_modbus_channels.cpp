@@ -5,7 +5,7 @@
 
 #include "ui_zelktool.h"
 
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "ApplicationMode.h"
 #include "DeviceSettingForm.h"
 #include "Formatters.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/ModelDetection.h"
 
 

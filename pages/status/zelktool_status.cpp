@@ -9,7 +9,7 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/DeviceCapabilities.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/ModelDetection.h"
 
 #include <QDebug>

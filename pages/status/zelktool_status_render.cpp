@@ -8,7 +8,7 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/ControllerStatusText.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/SensorStatusText.h"
 
 #include <QCoreApplication>
