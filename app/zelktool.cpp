@@ -94,7 +94,6 @@ zelkTool::zelkTool(QWidget *parent)
     ui->stackedWidget->setCurrentIndex(0);
 
     appDirPath = AppDirectory::path();
-    channelMudbusNum = 8;
     networkTypeIndex = -1;
 
     buildSecondStage();

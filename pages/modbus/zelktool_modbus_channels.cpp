@@ -13,7 +13,7 @@
 void zelkTool::modbusChannelInit()
 {
     // Row 1 carries no number in the names of most of its widgets.
-    const int rows = channelMudbusNum == 16 ? 16 : 8;
+    const int rows = device.channelMudbusNum == 16 ? 16 : 8;
     modbusChannelFrames.clear();
     modbusChannelQuantityEdits.clear();
     for (int n = 1; n <= 16; ++n) {

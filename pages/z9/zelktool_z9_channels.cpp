@@ -13,7 +13,7 @@
 void zelkTool::z9modbusChannelInit()
 {
     qDebug() << "z9modbusChannelInit";
-    const int rows = channelMudbusNum < 16 ? 8 : (channelMudbusNum > 19 ? 20 : 16);
+    const int rows = device.channelMudbusNum < 16 ? 8 : (device.channelMudbusNum > 19 ? 20 : 16);
     z9ChannelFrames.clear();
     for (int n = 1; n <= 20; ++n) {
         QFrame *frame = ui->centralWidget->findChild<QFrame *>(QStringLiteral("z9Channel%1_frame").arg(n));
