@@ -5,6 +5,7 @@
 #include "AccessType.h"
 #include "RecordTypes.h"
 #include "AppDirectory.h"
+#include "ConnectionPhrases.h"
 #include "DeviceSettingForm.h"
 #include "EmptyDelegate.h"
 #include "FormTexts.h"
@@ -442,13 +443,14 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
 {
     qDebug() << "onRecvConnectRet" << ret << ok;
     const QVariantList none;
+    const QString phrase = ConnectionPhrases::stage(ret, ok, linkType == 1, ui->stackedWidget->currentIndex() == 0);
     switch (ret) {
     case CONNECT_STAGE_PORT_OPEN:
         if (ok == 0) {
             if (linkType != 1)
                 showActionStatus(QStringLiteral("Success"));
         } else {
-            ui->serialStatus_label->setText(tr("This serial port failed to open!"));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
             connectionFailed(false);
         }
@@ -458,7 +460,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
             if (linkType == 1) {
                 emit accessDevice(ACCESS_READ_STATUS, none);
             } else {
-                ui->serialStatus_label->setText(tr(" Serial port is connected."));
+                ui->serialStatus_label->setText(phrase);
                 ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
                 closeWaitPending = true;
                 emit accessDevice(ACCESS_SYNC_TIME, none);
@@ -467,12 +469,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
         } else {
             qDebug() << "onRecvConnectRet" << "login failed";
             closeSerialPort();
-            if (linkType == 1)
-                ui->serialStatus_label->setText(tr("Please Approach an Corvanet Sensor With NFC Tag"));
-            else if (ok == 1)
-                ui->serialStatus_label->setText(tr("The password is wrong. Please enter it again."));
-            else
-                ui->serialStatus_label->setText(tr("Device failed to connected.Please ensure that the device is on."));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
             connectionFailed(false);
         }
@@ -481,7 +478,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
         if (ok != 0) {
             // The overlay goes first, so that it cannot cover the message.
             connectionFailed(false);
-            showConnectResult(tr("Unable to activate NFC card reader"));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_TAG:
@@ -489,21 +486,18 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
             ui->templateModelHint_label->clear();
         } else {
             connectionFailed(false);
-            showConnectResult(tr("Please put the NFC antenna close to the NFC reader."));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_IMAGE:
         if (ok == 0) {
             showActionStatus(QStringLiteral("Success"));
-            ui->serialStatus_label->setText(tr(" NFC is connected."));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
             closeWaitPending = true;
         } else {
             connectionFailed(true);
-            if (ui->stackedWidget->currentIndex() == 0)
-                showConnectResult(tr(" Failed to acquire device information, please try again."));
-            else
-                showConnectResult(tr("Failed to acquire device information, please try again."));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_POWER:
@@ -614,7 +608,7 @@ void zelkTool::showLostLink()
     closeSerialPort();
     ui->serialInfobtn->hide();
     ui->reconnect_frame->show();
-    ui->serialStatus_label->setText(tr("The device is disconnected from the computer. Please reconnect."));
+    ui->serialStatus_label->setText(ConnectionPhrases::lostLink());
     ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
 }
 
@@ -623,16 +617,14 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     waitingWnd->hide();
     if (ret > 0)
         showActionStatus(tr("Failed"));
+    const QString notice = ConnectionPhrases::commandError(type, ret, desc);
+    if (!notice.isEmpty())
+        showNotice(notice);
     switch (type) {
-    case CMD_ERROR_SET_COMMAND:
-        showNotice(tr("ID %1 fail to set command.").arg(desc));
-        break;
     case CMD_ERROR_READ_COMMANDS:
-        showNotice(tr("Read command failed."));
         showLostLink();
         break;
     case CMD_ERROR_DEVICE_CONNECT:
-        showNotice(tr("Device failed to connected."));
         showLostLink();
         for (QWidget *entry : {ui->application_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
                                ui->general_frame, ui->channel_frame})
@@ -641,27 +633,6 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     case CMD_ERROR_DISCONNECTED:
         showLostLink();   // which also closes an open upgrade window
         break;
-    case CMD_ERROR_SET_ITEM:
-        showNotice(tr("Set %1 failed.").arg(desc));
-        break;
-    case CMD_ERROR_PASSWORD:
-        showNotice(tr("Password Error"));
-        break;
-    case CMD_ERROR_READ_ITEM:
-        showNotice(tr("Read %1 failed.").arg(desc));
-        break;
-    case CMD_ERROR_SET_APPLICATION:
-        showNotice(tr("Set Application failed."));
-        break;
-    case CMD_ERROR_READ_APPLICATION:
-    case CMD_ERROR_READ_FAILED:
-        showNotice(tr("Failed to read."));
-        break;
-    case CMD_ERROR_SET_CHANNEL:
-    case CMD_ERROR_READ_CHANNEL:
-    case CMD_ERROR_CERTIFICATE:
-        showNotice(tr("%1 failed.").arg(desc));
-        break;
     case CMD_ERROR_READ_STATUS:
         refreshTimer->stop();
         showLostLink();
@@ -669,13 +640,9 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     case CMD_ERROR_NFC_RESULT:
         if (ret == 0) {
             passwordVerify->setPassword(loginPassword);
-        } else if (ret == 1) {
-            showNotice(tr("Failed to write."));
         } else if (ret == 3) {
             upgradeWnd->close();
             nfcReinputPwd();
-        } else if (ret == 9) {
-            showNotice(tr("%1").arg(desc));
         }
         break;
     case CMD_ERROR_TIME_SYNC:
@@ -684,8 +651,6 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
         } else if (ret == 3) {
             upgradeWnd->close();
             nfcReinputPwd();
-        } else {
-            showNotice(tr("Time sync failed. Please put the NFC antenna close to the NFC reader."));
         }
         break;
     default:
