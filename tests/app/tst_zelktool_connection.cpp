@@ -785,15 +785,18 @@ void tst_ZelkToolConnection::newerStatusTextKeepsItsTime()
     zelkTool w;
     w.setActionStatusMs(1000);
     QLabel *line = widget<QLabel>(&w, "actionStatus");
+    QSignalSpy cleared(w.actionStatusTimer, &QTimer::timeout);
     w.showActionStatus(QStringLiteral("Success"));
     QCOMPARE(line->styleSheet(), QStringLiteral("color: rgb(0, 0, 255);font-size:12px;font-family:'Arial'"));
-    QTest::qWait(500);
+    // Half of the first text's time has gone.
+    QTRY_VERIFY(w.actionStatusTimer->remainingTime() < 500);
     w.showActionStatus(QStringLiteral("Failed"));
     QCOMPARE(line->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);font-size:12px;font-family:'Arial'"));
-    // Past the first text's time, the newer one is still shown, and goes after its own.
-    QTest::qWait(700);
-    QCOMPARE(line->text(), QStringLiteral("Failed"));
-    QTRY_COMPARE(line->text(), QString());
+    // The newer text gets its full time, and nothing of the older one is left to clear it.
+    QVERIFY(w.actionStatusTimer->remainingTime() > 500);
+    QVERIFY(cleared.wait(5000));
+    QCOMPARE(line->text(), QString());
+    QCOMPARE(cleared.count(), 1);
 }
 
 void tst_ZelkToolConnection::overlayFollowsWindow()
