@@ -1,5 +1,6 @@
 #include "PageInputSetup.h"
 
+#include "MissingName.h"
 #include "SettingsFile.h"
 
 #include <QComboBox>
@@ -14,10 +15,19 @@
 
 namespace {
 
+template <class T>
+T *widget(QWidget *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found)
+        reportMissingName("PageInputSetup", name);
+    return found;
+}
+
 // Item data by index in the user role; indexes the list does not have are ignored.
 void setData(QWidget *root, const QString &name, const QVariantList &values)
 {
-    QComboBox *combo = root->findChild<QComboBox *>(name);
+    QComboBox *combo = widget<QComboBox>(root, name);
     if (!combo)
         return;
     for (int i = 0; i < values.size(); ++i)
@@ -32,12 +42,14 @@ QVariantList indexes(int count)
     return values;
 }
 
+using Names = std::initializer_list<const char *>;
+
 // Each line edit gets a validator of its own.
-void validate(QWidget *root, const QString &pattern, std::initializer_list<const char *> names)
+void validate(QWidget *root, const QString &pattern, Names names)
 {
     const QRegularExpression expression(pattern);
     for (const char *name : names) {
-        if (QLineEdit *edit = root->findChild<QLineEdit *>(QLatin1String(name)))
+        if (QLineEdit *edit = widget<QLineEdit>(root, QLatin1String(name)))
             edit->setValidator(new QRegularExpressionValidator(expression, edit));
     }
 }
@@ -45,9 +57,75 @@ void validate(QWidget *root, const QString &pattern, std::initializer_list<const
 const char digits[] = "^[0-9]+$";
 const char decimal[] = "^[0-9]+([.]{1}[0-9]+){0,1}$";
 
+// The names each set-up looks up; names() lists them all.
+const Names levelCombos = {"level1_cbx", "level2_cbx", "level3_cbx"};
+const Names thenCombos = {"then1_cbx", "then2_cbx", "then3_cbx"};
+const Names commandCombos = {"inputLevel_cbx",   "if_cbx",           "smsCodeType_cbx",
+                             "applicationMode_cbx", "contentFormat_cbx", "checkForUpdate_cbx"};
+const Names serialPortCombos = {"mudbusStatus_cbx",   "rs485Databit_cbx", "rs485Stopbit_cbx", "rs485Parity_cbx",
+                                "rs232Databit_cbx",   "rs232Stopbit_cbx", "rs232Parity_cbx",
+                                "rs232Protocol_cbx"};
+const Names timeUnitCombos = {"continueTime_cbx",       "setLockoutTime_cbx",  "continueTimeAnalog_cbx",
+                              "setLockoutTimeAnalog_cbx", "continueTimeMudbus_cbx", "setLockoutTimeMudbus_cbx",
+                              "delayTimeSec1_cbx",      "durationSec1_cbx",    "highLevelSec1_cbx",
+                              "lowLevelSec1_cbx",       "delayTimeSec2_cbx",   "durationSec2_cbx",
+                              "highLevelSec2_cbx",      "lowLevelSec2_cbx",    "delayTimeSec3_cbx",
+                              "durationSec3_cbx",       "highLevelSec3_cbx",   "lowLevelSec3_cbx"};
+const Names digitEdits = {
+    "modbusAliyunKeepAliveInterval_lineEdit", "keepAliveInterval_lineedit", "lockouttime_lineedit",
+    "aliyunKeepAliveInterval_lineEdit", "mudbusHeartbeatInterval_lineEdit", "heartbeatInterval_lineEdit",
+    "mqttKeepAliveInterval_lineEdit", "connectTimeout_lineEdit", "brokerPort_lineEdit",
+    "serverPort2_lineedit", "serverPort1_lineedit", "rs232ReconnectInterval_lineedit",
+    "rs232SerialFrameInterval_lineedit", "rs232PacketLength_lineedit", "rs232KeppAliveRetryTimes_lineedit",
+    "rs232KeepAliveInterval_lineeedit", "ApplicationPort_lineedit", "ackTimeout_lineedit", "retx_lineedit",
+    "joinTrials_lineedit", "receDelay2_lineedit", "receDelay1_lineedit", "txPower_lineedit",
+    "durationWaveform3_lineedit", "lowLevelSec3_lineedit", "durationSec3_lineedit",
+    "highLevelSec3_lineedit", "delayTimeSec3_lineedit", "durationWaveform2_lineedit",
+    "lowLevelSec2_lineedit", "durationSec2_lineedit", "highLevelSec2_lineedit", "delayTimeSec2_lineedit",
+    "durationWaveform1_lineedit", "lowLevelSec1_lineedit", "durationSec1_lineedit",
+    "highLevelSec1_lineedit", "delayTimeSec1_lineedit", "lockouttimeMudbus_lineedit",
+    "continuedSecMudbus_lineedit", "lockouttimeAnalog_lineedit", "continuedSecAnalog_lineedit",
+    "continuedSec_lineedit"};
+const Names freeTextEdits = {"mudbusResponseContent_lineEdit", "brokerAddr_lineEdit", "customContent_lineEdit",
+                             "mudbusCustomContent_lineEdit", "mudbusClientID_lineEdit",
+                             "mudbusAwsServerAddr_lineEdit", "mudbusDescription_lineEdit", "awsServerAddr_lineEdit",
+                             "description_lineEdit", "clientID_lineEdit", "responseContent_lineEdit"};
+const Names hexKeyEdits = {"appKey_lineEdit", "networkID_lineEdit", "appEUI_lineedit", "appSessionKey_lineEdit",
+                           "networkSessionKey_lineEdit", "devAddr_lineEdit", "deviceEUI_lineedit"};
+const Names nameEdits = {"deviceName_lineEdit", "aliyunClientID_lineEdit", "aliyunProductKey_lineEdit",
+                         "aliyunDeviceSecret_lineEdit", "modbusAliyunClientID_lineEdit",
+                         "modbusAliyunProductKey_lineEdit", "modbusAliyunDeviceSecret_lineEdit"};
+const Names apnEdits = {"apn_lineEdit", "mudbusApn_lineEdit"};
+const Names passwordEdits = {"oldPwd_lineEdit", "newPwd_lineEdit", "reNewPwd_lineEdit", "mudbusOldPwd_lineedit",
+                             "mudbusNewPwd_lineedit", "mudbusReNewPwd_lineedit"};
+const Names dutyCycleEdits = {"dutyCycle_lineedit"};
+const Names pinEdits = {"pinNum_lineEdit"};
+const Names frequencyEdits = {"frequency7_lineedit", "frequency1_lineedit", "frequency6_lineedit",
+                              "frequency5_lineedit", "frequency4_lineedit", "frequency3_lineedit",
+                              "frequency2_lineedit", "frequency0_lineedit"};
+const Names phoneEdits = {"controlCenterNum1", "controlCenterNum2", "reportNumber1", "reportNumber2",
+                          "reportNumber3", "reportNumber4", "reportNumber5", "reportNumber6",
+                          "cloudKeepAliveInterval_lineedit", "cloudReportInterval_lineedit"};
+
 }
 
 namespace PageInputSetup {
+
+QList<NamedWidget> names()
+{
+    QList<NamedWidget> all;
+    const auto add = [&all](const char *className, Names names) {
+        for (const char *name : names)
+            all.append({className, QLatin1String(name)});
+    };
+    for (Names combos : {levelCombos, thenCombos, commandCombos, serialPortCombos, timeUnitCombos})
+        add("QComboBox", combos);
+    add("QWidget", {"upgradeBootloader_frame"});
+    for (Names edits : {digitEdits, freeTextEdits, hexKeyEdits, nameEdits, apnEdits, passwordEdits, dutyCycleEdits,
+                        pinEdits, frequencyEdits, phoneEdits})
+        add("QLineEdit", edits);
+    return all;
+}
 
 void setCommandAndApplicationData(QWidget *root, const QString &configPath)
 {
@@ -58,15 +136,16 @@ void setCommandAndApplicationData(QWidget *root, const QString &configPath)
         QCoreApplication::translate("zelkTool", "will be de-activate "),
         QCoreApplication::translate("zelkTool", "will change state"),
         QCoreApplication::translate("zelkTool", "will follow the input to change")};
-    for (const char *name : {"level1_cbx", "level2_cbx", "level3_cbx"}) {
-        if (QComboBox *combo = root->findChild<QComboBox *>(QLatin1String(name)))
+    for (const char *name : levelCombos) {
+        if (QComboBox *combo = widget<QComboBox>(root, QLatin1String(name))) {
             combo->setCurrentIndex(0);
-        setData(root, QLatin1String(name), levels);
+            setData(root, QLatin1String(name), levels);
+        }
     }
-    if (QWidget *frame = root->findChild<QWidget *>(QStringLiteral("upgradeBootloader_frame")))
+    if (QWidget *frame = widget<QWidget>(root, QStringLiteral("upgradeBootloader_frame")))
         frame->hide();
     setData(root, QStringLiteral("if_cbx"), indexes(14));
-    for (const char *name : {"then1_cbx", "then2_cbx", "then3_cbx"})
+    for (const char *name : thenCombos)
         setData(root, QLatin1String(name), indexes(7));
     // The SMS data coding scheme values of 7 bit, 8 bit and UCS2.
     setData(root, QStringLiteral("smsCodeType_cbx"), {0, 4, 8});
@@ -97,62 +176,28 @@ void setModbusData(QWidget *root)
 
 void setTimeUnitData(QWidget *root)
 {
-    for (const char *name : {"continueTime_cbx", "setLockoutTime_cbx", "continueTimeAnalog_cbx",
-                             "setLockoutTimeAnalog_cbx", "continueTimeMudbus_cbx", "setLockoutTimeMudbus_cbx",
-                             "delayTimeSec1_cbx", "durationSec1_cbx", "highLevelSec1_cbx", "lowLevelSec1_cbx",
-                             "delayTimeSec2_cbx", "durationSec2_cbx", "highLevelSec2_cbx", "lowLevelSec2_cbx",
-                             "delayTimeSec3_cbx", "durationSec3_cbx", "highLevelSec3_cbx", "lowLevelSec3_cbx"})
+    for (const char *name : timeUnitCombos)
         setData(root, QLatin1String(name), {1000, 1, 60000});   // s, ms, min
 }
 
 void setValidators(QWidget *root)
 {
-    validate(root, QLatin1String(digits),
-             {"modbusAliyunKeepAliveInterval_lineEdit", "keepAliveInterval_lineedit", "lockouttime_lineedit",
-              "aliyunKeepAliveInterval_lineEdit", "mudbusHeartbeatInterval_lineEdit", "heartbeatInterval_lineEdit",
-              "mqttKeepAliveInterval_lineEdit", "connectTimeout_lineEdit", "brokerPort_lineEdit",
-              "serverPort2_lineedit", "serverPort1_lineedit", "rs232ReconnectInterval_lineedit",
-              "rs232SerialFrameInterval_lineedit", "rs232PacketLength_lineedit", "rs232KeppAliveRetryTimes_lineedit",
-              "rs232KeepAliveInterval_lineeedit", "ApplicationPort_lineedit", "ackTimeout_lineedit", "retx_lineedit",
-              "joinTrials_lineedit", "receDelay2_lineedit", "receDelay1_lineedit", "txPower_lineedit",
-              "durationWaveform3_lineedit", "lowLevelSec3_lineedit", "durationSec3_lineedit",
-              "highLevelSec3_lineedit", "delayTimeSec3_lineedit", "durationWaveform2_lineedit",
-              "lowLevelSec2_lineedit", "durationSec2_lineedit", "highLevelSec2_lineedit", "delayTimeSec2_lineedit",
-              "durationWaveform1_lineedit", "lowLevelSec1_lineedit", "durationSec1_lineedit",
-              "highLevelSec1_lineedit", "delayTimeSec1_lineedit", "lockouttimeMudbus_lineedit",
-              "continuedSecMudbus_lineedit", "lockouttimeAnalog_lineedit", "continuedSecAnalog_lineedit",
-              "continuedSec_lineedit"});
+    validate(root, QLatin1String(digits), digitEdits);
     // Characters that break the device's JSON and SMS texts.
-    validate(root, QStringLiteral("^[^\"<>#'^%{}|!]*$"),
-             {"mudbusResponseContent_lineEdit", "brokerAddr_lineEdit", "customContent_lineEdit",
-              "mudbusCustomContent_lineEdit", "mudbusClientID_lineEdit", "mudbusAwsServerAddr_lineEdit",
-              "mudbusDescription_lineEdit", "awsServerAddr_lineEdit", "description_lineEdit", "clientID_lineEdit",
-              "responseContent_lineEdit"});
-    validate(root, QStringLiteral("^[0-9a-fA-F ]+$"),
-             {"appKey_lineEdit", "networkID_lineEdit", "appEUI_lineedit", "appSessionKey_lineEdit",
-              "networkSessionKey_lineEdit", "devAddr_lineEdit", "deviceEUI_lineedit"});
-    validate(root, QStringLiteral("^[0-9a-zA-Z ]+$"),
-             {"deviceName_lineEdit", "aliyunClientID_lineEdit", "aliyunProductKey_lineEdit",
-              "aliyunDeviceSecret_lineEdit", "modbusAliyunClientID_lineEdit", "modbusAliyunProductKey_lineEdit",
-              "modbusAliyunDeviceSecret_lineEdit"});
-    validate(root, QStringLiteral("^[0-9a-zA-Z. -]+$"), {"apn_lineEdit", "mudbusApn_lineEdit"});
+    validate(root, QStringLiteral("^[^\"<>#'^%{}|!]*$"), freeTextEdits);
+    validate(root, QStringLiteral("^[0-9a-fA-F ]+$"), hexKeyEdits);
+    validate(root, QStringLiteral("^[0-9a-zA-Z ]+$"), nameEdits);
+    validate(root, QStringLiteral("^[0-9a-zA-Z. -]+$"), apnEdits);
     // Passwords: no Chinese characters, no hyphen, no space.
-    validate(root, QStringLiteral("^[^\u4e00-\u9fa5- ]*$"),
-             {"oldPwd_lineEdit", "newPwd_lineEdit", "reNewPwd_lineEdit", "mudbusOldPwd_lineedit",
-              "mudbusNewPwd_lineedit", "mudbusReNewPwd_lineedit"});
-    validate(root, QLatin1String(decimal), {"dutyCycle_lineedit"});
-    validate(root, QLatin1String(digits), {"pinNum_lineEdit"});
-    validate(root, QLatin1String(decimal),
-             {"frequency7_lineedit", "frequency1_lineedit", "frequency6_lineedit", "frequency5_lineedit",
-              "frequency4_lineedit", "frequency3_lineedit", "frequency2_lineedit", "frequency0_lineedit"});
+    validate(root, QStringLiteral("^[^\u4e00-\u9fa5- ]*$"), passwordEdits);
+    validate(root, QLatin1String(decimal), dutyCycleEdits);
+    validate(root, QLatin1String(digits), pinEdits);
+    validate(root, QLatin1String(decimal), frequencyEdits);
 }
 
 void setPhoneValidators(QWidget *root)
 {
-    validate(root, QStringLiteral("^[0-9+]+$"),
-             {"controlCenterNum1", "controlCenterNum2", "reportNumber1", "reportNumber2", "reportNumber3",
-              "reportNumber4", "reportNumber5", "reportNumber6", "cloudKeepAliveInterval_lineedit",
-              "cloudReportInterval_lineedit"});
+    validate(root, QStringLiteral("^[0-9+]+$"), phoneEdits);
 }
 
 }

@@ -1,14 +1,23 @@
 #ifndef PAGEINPUTSETUP_H
 #define PAGEINPUTSETUP_H
 
-class QString;
+#include <QList>
+#include <QString>
+
 class QWidget;
 
 // The data behind the page widgets that the pages send to the device: item data of the combo
 // boxes and the input validators of the line edits. Widgets are found by object name under
-// root; a name the form does not carry (yet) is passed over, so each page gets its data as
-// soon as its widgets are in the form.
+// root; a name the form does not carry is reported (reportMissingName) and passed over.
 namespace PageInputSetup {
+
+struct NamedWidget
+{
+    const char *className;   // the class the set-up needs the widget to be
+    QString name;
+};
+// Every object name the set-up functions look up.
+QList<NamedWidget> names();
 
 // inputLevel_cbx, level1-3_cbx (set to their first item), if_cbx, then1-3_cbx, smsCodeType_cbx,
 // applicationMode_cbx, contentFormat_cbx and checkForUpdate_cbx (update server host names

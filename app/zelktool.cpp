@@ -5,10 +5,12 @@
 #include "AccessType.h"
 #include "RecordTypes.h"
 #include "AppDirectory.h"
+#include "ConnectionPhrases.h"
 #include "DeviceSettingForm.h"
 #include "EmptyDelegate.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
+#include "MissingName.h"
 #include "Formatters.h"
 #include "Message.h"
 #include "PageInputSetup.h"
@@ -20,11 +22,13 @@
 #include "wvpThread.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDebug>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <QSettings>
 #include <QThread>
@@ -49,9 +53,8 @@ void setLook(QPushButton *button, const char *style, const char *icon)
 const char blackLabel[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";
 const char redLabel[] = "color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'";
 
-// Connects (or, with make false, disconnects) a string-based connection. Senders that the
-// form does not carry yet and slots that no page provides yet are passed over: each
-// connection is made as soon as both ends exist.
+// Connects (or, with make false, disconnects) a string-based connection of the pending
+// list: a slot that no page provides yet is passed over, and connected once it exists.
 bool link(QObject *sender, const char *signal, QObject *receiver, const char *slot, bool make)
 {
     if (!sender || !receiver)
@@ -93,7 +96,6 @@ zelkTool::zelkTool(QWidget *parent)
     ui->stackedWidget->setCurrentIndex(0);
 
     appDirPath = AppDirectory::path();
-    channelMudbusNum = 8;
     networkTypeIndex = -1;
 
     buildSecondStage();
@@ -116,25 +118,20 @@ void zelkTool::buildSecondStage()
     worker->moveToThread(workerThread);
     networkManager = new QNetworkAccessManager(this);
 
-    link(networkManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(onProcessFinished(QNetworkReply*)), true);
-    link(serialPortSetting, SIGNAL(sendSerialInfo(SerialInfo)), this, SLOT(onSerialInfoSaveClicked(SerialInfo)), true);
-    link(waitingWnd, SIGNAL(mouseClickChanged(QPoint)), this, SLOT(onWaitingPosChanged(QPoint)), true);
-    for (const char *edit : {"ifContain_textedit", "thenContent1_textedit", "thenContent2_textedit", "thenContent3_textedit"})
-        link(findChild<QObject *>(QLatin1String(edit)), SIGNAL(textChanged()), this, SLOT(onTextEditTextChanged()), true);
+    connect(serialPortSetting, &SerialPortSetting::sendSerialInfo, this, &zelkTool::onSerialInfoSaveClicked);
+    connect(waitingWnd, &WaitingWnd::mouseClickChanged, this, &zelkTool::onWaitingPosChanged);
 
     ui->serialInfobtn->show();
-    for (const char *name : {"reconnect_frame", "loraApply_btn", "reboot_btn", "label_84", "azureMode_frame",
-                             "mudbusAzureMode_frame"}) {
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->hide();
-    }
+    for (QWidget *w : {static_cast<QWidget *>(ui->reconnect_frame), static_cast<QWidget *>(ui->loraApply_btn),
+                       static_cast<QWidget *>(ui->reboot_btn), static_cast<QWidget *>(ui->label_84),
+                       static_cast<QWidget *>(ui->azureMode_frame), static_cast<QWidget *>(ui->mudbusAzureMode_frame)})
+        w->hide();
     setupLoraPage();
 
     emptyDelegate = new EmptyDelegate;
     refreshTimer = new QTimer;
     dtuExitTimer = new QTimer;
-    link(refreshTimer, SIGNAL(timeout()), this, SLOT(onRefreshStatusPage()), true);
-    link(dtuExitTimer, SIGNAL(timeout()), this, SLOT(onRs232DTUExitSlot()), true);
+    connect(refreshTimer, &QTimer::timeout, this, &zelkTool::onRefreshStatusPage);
     actionStatusTimer = new QTimer(this);
     actionStatusTimer->setSingleShot(true);
     actionStatusTimer->setInterval(3000);
@@ -142,36 +139,20 @@ void zelkTool::buildSecondStage()
 
     PageInputSetup::setCommandAndApplicationData(this, AppDirectory::configFile());
 
-    // The three other certificate rows reach the slots of the cellular AWS row.
-    const char *const certificateSlots[] = {
-        SLOT(on_awsCASelectFile_btn_clicked()),     SLOT(on_awsCAImportFile_btn_clicked()),
-        SLOT(on_awsCADelFile_btn_clicked()),        SLOT(on_awsCliCerSelectFile_btn_clicked()),
-        SLOT(on_awsCliCerImportFile_btn_clicked()), SLOT(on_awsCliCerDelFile_btn_clicked()),
-        SLOT(on_awsCliKeySelectFile_btn_clicked()), SLOT(on_awsCliKeyImportFile_btn_clicked()),
-        SLOT(on_awsCliKeyDelFile_btn_clicked())};
-    const char *const certificateButtons[] = {"CASelectFile_btn",     "CAImportFile_btn",     "CADelFile_btn",
-                                              "CliCerSelectFile_btn", "CliCerImportFile_btn", "CliCerDelFile_btn",
-                                              "CliKeySelectFile_btn", "CliKeyImportFile_btn", "CliKeyDelFile_btn"};
-    for (const char *row : {"mudbusAws", "mqttTls", "mudbusMqttTls"}) {
-        for (int i = 0; i < 9; ++i)
-            link(findChild<QObject *>(QLatin1String(row) + QLatin1String(certificateButtons[i])),
-                 SIGNAL(clicked(bool)), this, certificateSlots[i], true);
-    }
-    link(findChild<QObject *>(QStringLiteral("rs485Bridge_cb")), SIGNAL(clicked(bool)),
-         findChild<QObject *>(QStringLiteral("rs485BridgePort_frame")), SLOT(setVisible(bool)), true);
+    connect(ui->rs485Bridge_cb, &QCheckBox::clicked, ui->rs485BridgePort_frame, &QWidget::setVisible);
 
     PageInputSetup::setModbusData(this);
     hideLanguageButton();
-    for (int i = 0; i < 8; ++i)
-        link(findChild<QObject *>(QStringLiteral("channel%1_cb").arg(i)), SIGNAL(clicked(bool)), this,
-             SLOT(onCheckChannelAllClicked()), true);
+    linkPending(PendingSlot::AtConstruction, true);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &zelkTool::onProcessFinished);
+    for (QCheckBox *box : {ui->channel0_cb, ui->channel1_cb, ui->channel2_cb, ui->channel3_cb, ui->channel4_cb,
+                           ui->channel5_cb, ui->channel6_cb, ui->channel7_cb})
+        connect(box, &QCheckBox::clicked, this, &zelkTool::onCheckChannelAllClicked);
     PageInputSetup::setTimeUnitData(this);
     PageInputSetup::setValidators(this);
-    for (const char *name : {"pinNum_lineEdit", "oldPwd_lineEdit", "newPwd_lineEdit", "reNewPwd_lineEdit",
-                             "mudbusOldPwd_lineedit", "mudbusNewPwd_lineedit", "mudbusReNewPwd_lineedit"}) {
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    for (QWidget *w : {ui->pinNum_lineEdit, ui->oldPwd_lineEdit, ui->newPwd_lineEdit, ui->reNewPwd_lineEdit,
+                       ui->mudbusOldPwd_lineedit, ui->mudbusNewPwd_lineedit, ui->mudbusReNewPwd_lineedit})
+        w->setContextMenuPolicy(Qt::NoContextMenu);
     PageInputSetup::setPhoneValidators(this);
     setupCommandPage();
     setupMaintenancePage();
@@ -385,37 +366,63 @@ QString zelkTool::formatMsValue(const QString &value, int unit)
 
 // ---- Connection lifecycle ----
 
-// The connections of one device connection, in the order they are made.
-QVector<zelkTool::Link> zelkTool::connectionWiring()
+// The sender of a pending connection.
+QObject *zelkTool::pendingSender(const PendingSlot &pending) const
 {
-    QObject *window = this;
-    return {
-        {window, SIGNAL(accessDevice(int,QVariantList)), worker, SLOT(getInfo(int,QVariantList))},
-        {worker, SIGNAL(getDevCommand(QVariantList)), window, SLOT(onRecvDeviceCommand(QVariantList))},
-        {worker, SIGNAL(getDevStatus(GET_DEVICE_INFO)), window, SLOT(onRecvDeviceStatus(GET_DEVICE_INFO))},
-        {worker, SIGNAL(getApplicationStatus(GET_APPLICATION_INFO)), window,
-         SLOT(onRecvApplicatonStatus(GET_APPLICATION_INFO))},
-        {worker, SIGNAL(getGengeralStatus(GET_GENGERAL_INFO)), window, SLOT(onRecvGengeralStatus(GET_GENGERAL_INFO))},
-        {worker, SIGNAL(getLoraGengeralStatus(GET_LORA_GENGERAL_INFO)), window,
-         SLOT(onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO))},
-        {worker, SIGNAL(getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), window,
-         SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO))},
-        {worker, SIGNAL(getMudbusChannelStatus(GET_CHANNEL_MUDBUS)), window,
-         SLOT(onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS))},
-        {worker, SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), window,
-         SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO))},
-        {worker, SIGNAL(getDeviceSettingStatus(GET_DEVICE_SETTING_INFO)), window,
-         SLOT(onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO))},
-        {worker, SIGNAL(commandError(int,int,QString)), window, SLOT(onCommandError(int,int,QString))},
-        {worker, SIGNAL(upgradeProgress(int)), window, SLOT(onUpgradePregressChanged(int))},
-        {worker, SIGNAL(retConnect(int,int)), window, SLOT(onRecvConnectRet(int,int))},
-        {worker, SIGNAL(waitingVisible(bool)), window, SLOT(onWaitingVisible(bool))},
-        {worker, SIGNAL(sendSmsTxt(QString)), window, SLOT(onGetSmsTxt(QString))},
-        {worker, SIGNAL(outputSwitched(int,int)), window, SLOT(onOutputSwitched(int,int))},
-        {workerThread, SIGNAL(finished()), worker, SLOT(deleteLater())},
-        {window, SIGNAL(deviceType(SerialInfo)), worker, SLOT(connectToDevice(SerialInfo))},
-        {workerThread, SIGNAL(started()), worker, SLOT(threadStart())},
+    switch (pending.sender) {
+    case PendingSlot::Worker:
+        return worker;
+    case PendingSlot::NetworkManager:
+        return networkManager;
+    case PendingSlot::DtuExitTimer:
+        return dtuExitTimer;
+    case PendingSlot::FormWidget:
+        break;
+    }
+    QObject *sender = findChild<QObject *>(QLatin1String(pending.senderName));
+    if (!sender)
+        reportMissingName("pending wiring", QLatin1String(pending.senderName));
+    return sender;
+}
+
+// Makes (or breaks) the pending connections of one kind whose slot exists by now.
+void zelkTool::linkPending(PendingSlot::When when, bool make)
+{
+    for (int i = 0; i < pendingSlotCount; ++i) {
+        const PendingSlot &pending = pendingSlots[i];
+        if (pending.when == when)
+            link(pendingSender(pending), pending.signal, this, pending.slot, make);
+    }
+}
+
+// The connections of one device connection, made at its start and broken at its end.
+void zelkTool::wireConnection(bool make)
+{
+    for (const QMetaObject::Connection &c : qAsConst(connectionLinks))
+        disconnect(c);
+    connectionLinks.clear();
+    linkPending(PendingSlot::PerConnection, false);
+    if (!make)
+        return;
+    connectionLinks = {
+        connect(this, &zelkTool::accessDevice, worker, &wvpThread::getInfo),
+        connect(worker, &wvpThread::getDevStatus, this, &zelkTool::onRecvDeviceStatus),
+        connect(worker, &wvpThread::commandError, this, &zelkTool::onCommandError),
+        connect(worker, &wvpThread::retConnect, this, &zelkTool::onRecvConnectRet),
+        connect(worker, &wvpThread::waitingVisible, this, &zelkTool::onWaitingVisible),
+        connect(worker, &wvpThread::outputSwitched, this, &zelkTool::onOutputSwitched),
+        connect(workerThread, &QThread::finished, worker, &QObject::deleteLater),
+        connect(this, &zelkTool::deviceType, worker, &wvpThread::connectToDevice),
+        connect(workerThread, &QThread::started, worker, &wvpThread::threadStart),
+        connect(worker, &wvpThread::getGengeralStatus, this, &zelkTool::onRecvGengeralStatus),
+        connect(worker, &wvpThread::getApplicationStatus, this, &zelkTool::onRecvApplicatonStatus),
+        connect(worker, &wvpThread::getLoraGengeralStatus, this, &zelkTool::onRecvLoraGengeralStatus),
+        connect(worker, &wvpThread::getMudbusChannelStatus, this, &zelkTool::onRecvMudbusChannelStatus),
+        connect(worker, &wvpThread::getDeviceSettingStatus, this, &zelkTool::onRecvDeviceSettingStatus),
+        connect(worker, &wvpThread::getDevCommand, this, &zelkTool::onRecvDeviceCommand),
+        connect(worker, &wvpThread::upgradeProgress, this, &zelkTool::onUpgradePregressChanged),
     };
+    linkPending(PendingSlot::PerConnection, true);
 }
 
 void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
@@ -436,8 +443,7 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
     ui->rs232ServerStatus2_label->clear();
     ui->upgrade_btn->setEnabled(true);
     loginPassword = s.password;
-    for (const Link &l : connectionWiring())
-        link(l.sender, l.signal, l.receiver, l.slot, true);
+    wireConnection(true);
     if (!workerThread->isRunning())
         workerThread->start(QThread::InheritPriority);
     emit deviceType(s);
@@ -445,10 +451,8 @@ void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
 
 void zelkTool::closeSerialPort()
 {
-    if (workerThread->isRunning()) {
-        for (const Link &l : connectionWiring())
-            link(l.sender, l.signal, l.receiver, l.slot, false);
-    }
+    if (workerThread->isRunning())
+        wireConnection(false);
     ui->stackedWidget->setCurrentIndex(0);
     for (QWidget *entry : {ui->application_frame, ui->status_frame, ui->general_frame, ui->setting_frame,
                            ui->upgrade_frame, ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
@@ -487,13 +491,14 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
 {
     qDebug() << "onRecvConnectRet" << ret << ok;
     const QVariantList none;
+    const QString phrase = ConnectionPhrases::stage(ret, ok, linkType == 1, ui->stackedWidget->currentIndex() == 0);
     switch (ret) {
     case CONNECT_STAGE_PORT_OPEN:
         if (ok == 0) {
             if (linkType != 1)
                 showActionStatus(QStringLiteral("Success"));
         } else {
-            ui->serialStatus_label->setText(tr("This serial port failed to open!"));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
             connectionFailed(false);
         }
@@ -503,7 +508,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
             if (linkType == 1) {
                 emit accessDevice(ACCESS_READ_STATUS, none);
             } else {
-                ui->serialStatus_label->setText(tr(" Serial port is connected."));
+                ui->serialStatus_label->setText(phrase);
                 ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
                 closeWaitPending = true;
                 emit accessDevice(ACCESS_SYNC_TIME, none);
@@ -512,12 +517,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
         } else {
             qDebug() << "onRecvConnectRet" << "login failed";
             closeSerialPort();
-            if (linkType == 1)
-                ui->serialStatus_label->setText(tr("Please Approach an Corvanet Sensor With NFC Tag"));
-            else if (ok == 1)
-                ui->serialStatus_label->setText(tr("The password is wrong. Please enter it again."));
-            else
-                ui->serialStatus_label->setText(tr("Device failed to connected.Please ensure that the device is on."));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
             connectionFailed(false);
         }
@@ -526,7 +526,7 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
         if (ok != 0) {
             // The overlay goes first, so that it cannot cover the message.
             connectionFailed(false);
-            showConnectResult(tr("Unable to activate NFC card reader"));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_TAG:
@@ -534,21 +534,18 @@ void zelkTool::onRecvConnectRet(int ret, int ok)
             ui->templateModelHint_label->clear();
         } else {
             connectionFailed(false);
-            showConnectResult(tr("Please put the NFC antenna close to the NFC reader."));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_IMAGE:
         if (ok == 0) {
             showActionStatus(QStringLiteral("Success"));
-            ui->serialStatus_label->setText(tr(" NFC is connected."));
+            ui->serialStatus_label->setText(phrase);
             ui->serialStatus_label->setStyleSheet(QLatin1String(blackLabel));
             closeWaitPending = true;
         } else {
             connectionFailed(true);
-            if (ui->stackedWidget->currentIndex() == 0)
-                showConnectResult(tr(" Failed to acquire device information, please try again."));
-            else
-                showConnectResult(tr("Failed to acquire device information, please try again."));
+            showConnectResult(phrase);
         }
         break;
     case CONNECT_STAGE_NFC_POWER:
@@ -663,7 +660,7 @@ void zelkTool::showLostLink()
     closeSerialPort();
     ui->serialInfobtn->hide();
     ui->reconnect_frame->show();
-    ui->serialStatus_label->setText(tr("The device is disconnected from the computer. Please reconnect."));
+    ui->serialStatus_label->setText(ConnectionPhrases::lostLink());
     ui->serialStatus_label->setStyleSheet(QLatin1String(redLabel));
 }
 
@@ -673,16 +670,14 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     settlePasswordChange(type);
     if (ret > 0)
         showActionStatus(tr("Failed"));
+    const QString notice = ConnectionPhrases::commandError(type, ret, desc);
+    if (!notice.isEmpty())
+        showNotice(notice);
     switch (type) {
-    case CMD_ERROR_SET_COMMAND:
-        showNotice(tr("ID %1 fail to set command.").arg(desc));
-        break;
     case CMD_ERROR_READ_COMMANDS:
-        showNotice(tr("Read command failed."));
         showLostLink();
         break;
     case CMD_ERROR_DEVICE_CONNECT:
-        showNotice(tr("Device failed to connected."));
         showLostLink();
         for (QWidget *entry : {ui->application_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
                                ui->general_frame, ui->channel_frame})
@@ -691,27 +686,6 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     case CMD_ERROR_DISCONNECTED:
         showLostLink();   // which also closes an open upgrade window
         break;
-    case CMD_ERROR_SET_ITEM:
-        showNotice(tr("Set %1 failed.").arg(desc));
-        break;
-    case CMD_ERROR_PASSWORD:
-        showNotice(tr("Password Error"));
-        break;
-    case CMD_ERROR_READ_ITEM:
-        showNotice(tr("Read %1 failed.").arg(desc));
-        break;
-    case CMD_ERROR_SET_APPLICATION:
-        showNotice(tr("Set Application failed."));
-        break;
-    case CMD_ERROR_READ_APPLICATION:
-    case CMD_ERROR_READ_FAILED:
-        showNotice(tr("Failed to read."));
-        break;
-    case CMD_ERROR_SET_CHANNEL:
-    case CMD_ERROR_READ_CHANNEL:
-    case CMD_ERROR_CERTIFICATE:
-        showNotice(tr("%1 failed.").arg(desc));
-        break;
     case CMD_ERROR_READ_STATUS:
         refreshTimer->stop();
         showLostLink();
@@ -719,13 +693,9 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     case CMD_ERROR_NFC_RESULT:
         if (ret == 0) {
             passwordVerify->setPassword(loginPassword);
-        } else if (ret == 1) {
-            showNotice(tr("Failed to write."));
         } else if (ret == 3) {
             upgradeWnd->close();
             nfcReinputPwd();
-        } else if (ret == 9) {
-            showNotice(tr("%1").arg(desc));
         }
         break;
     case CMD_ERROR_TIME_SYNC:
@@ -734,8 +704,6 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
         } else if (ret == 3) {
             upgradeWnd->close();
             nfcReinputPwd();
-        } else {
-            showNotice(tr("Time sync failed. Please put the NFC antenna close to the NFC reader."));
         }
         break;
     default:

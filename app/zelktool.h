@@ -11,6 +11,8 @@
 #include "SerialPortLister.h"
 #include "maintenance/OnlineUpdate.h"
 #include "channels/ChannelRowModel.h"
+#include "PendingSlots.h"
+#include "status/ModelDetection.h"
 #include "status/SensorLayout.h"
 
 #include <QList>
@@ -51,7 +53,6 @@ class QPushButton;
 class QThread;
 class QTimer;
 class SerialPortSetting;
-struct StatusDecision;
 class Ui_zelkTool;
 class UpgradeWnd;
 class WaitingWnd;
@@ -252,14 +253,9 @@ private:
     void hideLanguageButton();
 
     // Connection lifecycle
-    struct Link
-    {
-        QObject *sender;
-        const char *signal;
-        QObject *receiver;
-        const char *slot;
-    };
-    QVector<Link> connectionWiring();
+    QObject *pendingSender(const PendingSlot &pending) const;
+    void linkPending(PendingSlot::When when, bool make);
+    void wireConnection(bool make);
     void connectionFailed(bool resetPending);
     void showConnectResult(const QString &text);
     void connectPowerStep();
@@ -341,29 +337,14 @@ private:
     int linkType = 0;           // SerialInfo type of the current connection
     QString loginPassword;      // the password of the current connection
     QTimer *actionStatusTimer = nullptr;
+    QVector<QMetaObject::Connection> connectionLinks;   // the connections of the current connection
 
     // Status page
     GET_DEVICE_INFO deviceInfo;   // the last status record
-    QString oemVersion;
-    bool isV38vhEdition = false;
-    bool hasLoraWan = false;
-    bool isDu4Series = false;
-    bool isKq23Series = false;
-    int channelMudbusNum = 8;
+    // What the status records made of the device: its capabilities and the model decisions
+    ModelState device;
 
-    // Status reception and model detection: what the last record made of the device
-    bool hasUssd = false;
-    bool hasSms = false;
-    bool hasData = false;
-    bool hasAws = false;
-    bool hasCloudUssd = false;
-    bool hasCloud = false;
-    bool hasAzure = false;
-    bool modelVariantFlag = false;
-    bool modbusFamilyFlag1 = false;
-    bool modbusFamilyFlag2 = false;
-    int actionProfile = 0;
-    int statusAppMode = 0;
+    // Status reception and model detection
     int readIndex = -1;
     DeviceLayout *deviceLayout = nullptr;   // what the set-ups changed, taken back for the next device
     QString layoutDeviceKey;                // the device the current layout was made for
@@ -380,7 +361,6 @@ private:
     void showValve(int row, bool open, bool known);
     void retranslateStatusActions();
     QWidget *formWidget(SensorLayout::Form form, const QString &name) const;
-    bool isTkVariant = false;
     bool powerButtonTurnsOn = true;      // what the power button does: true powers the device on
     bool valveOpen[2] = {false, false};  // the valves as the device last reported or accepted them
     bool valveShown[2] = {false, false}; // the state label shows it (the device was powered)

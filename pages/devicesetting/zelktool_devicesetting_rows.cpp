@@ -77,7 +77,7 @@ void zelkTool::onThresholdSettingCbClicked()
     if (refuseUncollected(false))
         return;
     for (const auto &frame : thresholdSubRows(deviceInfo.productName, deviceInfo.subType, deviceInfo.swver,
-                                              isV38vhEdition))
+                                              device.isV38vhEdition))
         dsWidget<QWidget>(frame.first)->setVisible(frame.second);
 }
 

@@ -59,7 +59,7 @@ void zelkTool::on_applicationMode_cbx_currentIndexChanged(int index)
         ui->ackRequest_frame->hide();
         ui->ackTimeout_frame->hide();
         ui->maxRetries_frame->hide();
-    } else if (hasUssd || hasSms) {
+    } else if (device.caps.hasUssd || device.caps.hasSms) {
         ui->keepAliveInterval_frame->hide();
         ui->ussdPrefix_frame->hide();
         ui->controllBySms_cb->setCheckState(Qt::Checked);
@@ -123,7 +123,7 @@ void zelkTool::onRecvApplicatonStatus(GET_APPLICATION_INFO get_device_info)
         ui->reportInterval_frame->setVisible(!off);
         ui->regularlyReport_lineedit->setText(info.regularlyReportTime);
     };
-    if (hasUssd || hasSms) {
+    if (device.caps.hasUssd || device.caps.hasSms) {
         ui->ussdPrefix_lineedit->setText(info.ussdPrefix);
         ui->controllBySms_cb->setCheckState(info.controlledBySMS ? Qt::Checked : Qt::Unchecked);
         on_controllBySms_cb_clicked(info.controlledBySMS);
@@ -144,7 +144,7 @@ void zelkTool::onRecvApplicatonStatus(GET_APPLICATION_INFO get_device_info)
         for (int i = 0; i < 6; ++i)
             edits[i]->setText(*numbers[i]);
     }
-    if (hasCloud)
+    if (device.caps.hasCloud)
         renderRegularReport();
     onWaitingVisible(false);
 }
@@ -165,7 +165,7 @@ void zelkTool::on_applicationSave_btn_clicked()
     }
     in.modeChosen = ui->applicationMode_cbx->currentIndex() >= 0;
     in.mode = ui->applicationMode_cbx->currentData().toInt();
-    in.modelVariantFlag = modelVariantFlag;
+    in.modelVariantFlag = device.modelVariantFlag;
     in.controlBySms = ui->controllBySms_cb->isChecked();
     in.reportBySms = ui->ReportBySMS_cb->isChecked();
     in.ackRequest = ui->ackRequest_cb->isChecked();

@@ -94,11 +94,11 @@ void zelkTool::on_general_btn_clicked()
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(2);
     setGeneralEntryStyles(ui->general_frame);
-    if (!isDu4Series) {
+    if (!device.isDu4Series) {
         ui->mudbusBasic1_frame->hide();
         ui->generalKeepAliveInterval_frame->hide();
         ui->generalReportingIntl_frame->hide();
-        if (hasLoraWan) {
+        if (device.caps.hasLoraWan) {
             ui->generalReportingIntl_frame->show();
             ui->mudbusReporting_frame->show();
         }
@@ -115,7 +115,7 @@ void zelkTool::on_general_btn_clicked()
         readIndex = -1;
         QVariantMap values;
         values.insert(QStringLiteral("readIndex"), -1);
-        values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+        values.insert(QStringLiteral("channelMudbusNum"), device.channelMudbusNum);
         emit accessDevice(ACCESS_READ_Z9, QVariantList{values});
         onWaitingVisible(true);
         return;
@@ -124,7 +124,7 @@ void zelkTool::on_general_btn_clicked()
     ui->scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->scrollArea_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    if (modbusFamilyFlag1 || modbusFamilyFlag2) {
+    if (device.modbusFamilyFlag1 || device.modbusFamilyFlag2) {
         onWaitingVisible(true);
         mudbusReadIndex = ui->tabWidget_3->currentIndex();
         QVariantMap values;
@@ -153,16 +153,16 @@ void zelkTool::onRecvGengeralStatus(GET_GENGERAL_INFO get_device_info)
         return;
     }
     ui->awsServerAddr_lineEdit->clear();
-    if (isDu4Series)
+    if (device.isDu4Series)
         renderCloudSettings(info);
     else {
         for (QWidget *frame : {ui->awsServerAddr_frame, ui->awsCAFile_frame, ui->awsCliCerFile_frame,
                                ui->awsCliKeyFile_frame, ui->cloudMode_frame})
             frame->hide();
     }
-    if (hasLoraWan)
+    if (device.caps.hasLoraWan)
         renderLoraWanGpio(info);
-    if (!isDu4Series)
+    if (!device.isDu4Series)
         on_cloudApplicationMode_cbx_currentIndexChanged(-1);
 
     ui->changePwd_cb->setChecked(false);
@@ -173,7 +173,7 @@ void zelkTool::onRecvGengeralStatus(GET_GENGERAL_INFO get_device_info)
     ui->pinNum_lineEdit->setText(info.pinCode);
     networkTypeIndex = ui->networkType_cbx->currentIndex();
     ui->dataPollInterval_lineEdit->setText(QString::number(info.dataCollectInterval));
-    if (modelVariantFlag) {
+    if (device.modelVariantFlag) {
         ui->osh_lineEdit->setText(info.osh1);
         ui->osl_lineEdit->setText(info.osl1);
         ui->osh2_lineEdit->setText(info.osh2);
@@ -213,7 +213,7 @@ void zelkTool::renderCloudSettings(const GET_GENGERAL_INFO &info)
         }
     }
 
-    if (hasAws || hasData) {
+    if (device.caps.hasAws || device.caps.hasData) {
         qDebug() << "onRecvGengeralStatus" << info.caFilePath;
         ui->awsCAFile_lineEdit->setText(info.caFilePath);
         ui->awsCliCerFile_lineEdit->setText(info.cliCerFilePath);
@@ -309,7 +309,7 @@ void zelkTool::on_cloudApplicationMode_cbx_currentIndexChanged(int)
     const int mode = ui->cloudApplicationMode_cbx->currentData().toInt();
     qDebug() << "on_cloudApplicationMode_cbx_currentIndexChanged" << mode;
     const GeneralModeFrames frames =
-        generalModeFrames(mode, deviceInfo.productName, modelVariantFlag, hasLoraWan, isDu4Series);
+        generalModeFrames(mode, deviceInfo.productName, device.modelVariantFlag, device.caps.hasLoraWan, device.isDu4Series);
     for (const auto &step : frames.steps) {
         if (QWidget *w = ui->page_5->findChild<QWidget *>(step.first))
             w->setVisible(step.second);

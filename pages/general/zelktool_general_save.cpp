@@ -66,8 +66,8 @@ GeneralSaveInput zelkTool::readGeneralPage() const
     in.mqttUserCreChecked = ui->mqttUserCreEnable_cb->isChecked();
     in.productName = deviceInfo.productName;
     in.statusByte = deviceInfo.statusByte;
-    in.isV38vhEdition = isV38vhEdition;
-    in.modelVariantFlag = modelVariantFlag;
+    in.isV38vhEdition = device.isV38vhEdition;
+    in.modelVariantFlag = device.modelVariantFlag;
     return in;
 }
 
@@ -106,10 +106,10 @@ void zelkTool::on_generalSave_btn_clicked()
     }
 
     QVariantMap map = generalSaveMap(in);
-    if (modelVariantFlag)
+    if (device.modelVariantFlag)
         storeAnalogUnits(configPath, deviceInfo.serialNumber, {in.fields.text("unit_lineEdit"),
                                                                in.fields.text("unit2_lineEdit")});
-    statusAppMode = in.mode;
+    device.statusAppMode = in.mode;
     gpioTypeIndex = in.gpioTypeIndex;
     gpioType2Index = in.gpioType2Index;
     // The connection's password follows the change only once the change is on its way,

@@ -157,7 +157,7 @@ void zelkTool::renderLoraBasic(const GET_LORA_GENGERAL_INFO &record)
         on_joinType_cbx_currentIndexChanged(joinType);
         loraJoinType = joinType;
     }
-    qDebug() << "renderLoraBasic" << record.workingMode << oemVersion << record.loraVersion
+    qDebug() << "renderLoraBasic" << record.workingMode << device.oemVersion << record.loraVersion
              << record.as923ChannelPlan;
     // By the translated form text, which a language switch changes alike; the model set-ups
     // remove "Class A" for some devices, so a plain position would name the wrong class.
@@ -171,11 +171,11 @@ void zelkTool::renderLoraBasic(const GET_LORA_GENGERAL_INFO &record)
 void zelkTool::applyLoraBasicRule(const GET_LORA_GENGERAL_INFO &record)
 {
     using LoraModelRules::Effect;
-    const LoraModelRules::Device device{deviceInfo.productName, deviceInfo.swver, deviceInfo.subType, oemVersion};
-    if (oemVersion != QLatin1String("0001"))
+    const LoraModelRules::Device model{deviceInfo.productName, deviceInfo.swver, deviceInfo.subType, device.oemVersion};
+    if (device.oemVersion != QLatin1String("0001"))
         qDebug() << "applyLoraBasicRule" << record.loraVersion << deviceInfo.productName;
     const Effect effect = LoraModelRules::basicTabRule(
-        device, [this](const QString &a, const QString &b) { return swVerJudge(a, b); });
+        model, [this](const QString &a, const QString &b) { return swVerJudge(a, b); });
     qDebug() << "applyLoraBasicRule" << "rule" << int(effect.rule);
 
     rejoinCountFollowsBox = effect.countFollowsBox;
@@ -264,5 +264,5 @@ void zelkTool::on_joinType_cbx_currentIndexChanged(int index)
 void zelkTool::on_adrMode_cb_clicked(bool checked)
 {
     ui->adrSpr_frame->setVisible(
-        LoraModelRules::showsSpreadingFactor(deviceInfo.productName, deviceInfo.hwver, oemVersion, checked));
+        LoraModelRules::showsSpreadingFactor(deviceInfo.productName, deviceInfo.hwver, device.oemVersion, checked));
 }

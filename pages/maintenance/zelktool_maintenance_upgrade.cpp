@@ -97,21 +97,21 @@ void zelkTool::on_upgradeFirmware_btn_clicked()
         return;
     }
     QString shownName = deviceInfo.productName;
-    if (!hasLoraWan && shownName.size() >= 4)
+    if (!device.caps.hasLoraWan && shownName.size() >= 4)
         shownName[3] = QLatin1Char('X');
     qDebug() << "on_upgradeFirmware_btn_clicked" << shownName;
 
-    FirmwareImageCheck::Device device;
-    device.productName = deviceInfo.productName;
-    device.hwver = ui->hwver->text();
-    device.swver = ui->swver->text();
-    device.oemVersion = oemVersion;
-    device.du4Series = isDu4Series;
-    if (device.du4Series && !device.hwver.isEmpty())
+    FirmwareImageCheck::Device target;
+    target.productName = deviceInfo.productName;
+    target.hwver = ui->hwver->text();
+    target.swver = ui->swver->text();
+    target.oemVersion = device.oemVersion;
+    target.du4Series = device.isDu4Series;
+    if (target.du4Series && !target.hwver.isEmpty())
         qDebug() << "on_upgradeFirmware_btn_clicked"
                  << FirmwareImageCheck::imageField(FirmwareImageCheck::imageFileName(path), 4)
-                 << FirmwareImageCheck::numberOf(device.swver);
-    if (const char *refusal = FirmwareImageCheck::refusal(path, device)) {
+                 << FirmwareImageCheck::numberOf(target.swver);
+    if (const char *refusal = FirmwareImageCheck::refusal(path, target)) {
         showMaintenanceResult(tr(refusal));
         return;
     }

@@ -9,7 +9,7 @@
 #include "ApplicationMode.h"
 #include "Message.h"
 #include "channels/ChannelFaults.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -154,12 +154,12 @@ void zelkTool::wireModbusChannelRow(int i, bool make)
 
 void zelkTool::modbusChannelInit()
 {
-    qDebug() << "modbusChannelInit" << modbusChannelFrames.size() << channelMudbusNum;
+    qDebug() << "modbusChannelInit" << modbusChannelFrames.size() << device.channelMudbusNum;
     releaseModbusChannelRows();
-    const int rows = ChannelRowModel::rowCountFor(ChannelRowModel::Modbus, channelMudbusNum);
+    const int rows = ChannelRowModel::rowCountFor(ChannelRowModel::Modbus, device.channelMudbusNum);
     // Row 1 keeps whether it holds a channel; the rows behind it are freed below.
     const bool firstInUse = !ui->mudbusbusChannelData1_widget->isHidden();
-    modbusChannelRows.reset(channelMudbusNum);
+    modbusChannelRows.reset(device.channelMudbusNum);
     modbusChannelRows.setInUse(firstInUse ? 1 : 0);
     QWidget *root = ui->centralWidget;
     for (int n = 1; n <= 16; ++n) {
@@ -192,7 +192,7 @@ void zelkTool::modbusChannelInit()
         modbusChannelFetchBtns.append(root->findChild<QPushButton *>(QStringLiteral("modbusChannelFetch%1_btn").arg(n)));
         modbusChannelRows.row(n - 1).frameId = modbusChannelDelBtns.last()->objectName();
     }
-    qDebug() << "modbusChannelInit" << channelMudbusNum;
+    qDebug() << "modbusChannelInit" << device.channelMudbusNum;
     // The rows' lists and states as the form builds them come back with the next device.
     for (int i = 0; i < modbusChannelFrames.size(); ++i) {
         pageLayout().noteCombo(modbusChannelIdCbxs.at(i));
@@ -416,8 +416,8 @@ void zelkTool::onModbusChannelFetchClicked()
 
 void zelkTool::on_channel_btn_clicked()
 {
-    ui->upTo8Channels_label_3->setText(tr("Up to %1 channels").arg(channelMudbusNum));
-    if (statusAppMode == APP_MODE_CLOUD && isDu4Series) {
+    ui->upTo8Channels_label_3->setText(tr("Up to %1 channels").arg(device.channelMudbusNum));
+    if (device.statusAppMode == APP_MODE_CLOUD && device.isDu4Series) {
         Message *notice = new Message(this, tr("Attention"),
                                       tr("You have enabled Cloud Mode, now you can only configure your device on IoT Cloud."),
                                       MESSAGE_TYPE_NOTICE, MESSAGE_BUTTONS_OK, false);
@@ -436,7 +436,7 @@ void zelkTool::on_channel_btn_clicked()
     modbusChannelGetData();
     QVariantMap values;
     values.insert(QStringLiteral("closeWaitPage"), true);
-    values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+    values.insert(QStringLiteral("channelMudbusNum"), device.channelMudbusNum);
     emit accessDevice(ACCESS_READ_MODBUS_CHANNELS, QVariantList{values});
 }
 
@@ -557,7 +557,7 @@ void zelkTool::on_modbusChannelSave_btn_clicked()
     for (int i = 0; i < modbusChannelRows.inUse() && i < modbusChannelFrames.size(); ++i) {
         QComboBox *id = modbusChannelIdCbxs.at(i);
         if (!id->isHidden() && id->currentText().isEmpty())
-            fault(id, tr("Valid Range：1-%1.").arg(channelMudbusNum));
+            fault(id, tr("Valid Range：1-%1.").arg(device.channelMudbusNum));
         QLineEdit *name = modbusChannelNameEdits.at(i);
         if (!name->isHidden() && (name->text().isEmpty() || !ChannelRowModel::nameFitsDevice(ChannelRowModel::Modbus, name->text())))
             fault(name, tr(ChannelFaults::nameMessage));
@@ -582,7 +582,7 @@ void zelkTool::on_modbusChannelSave_btn_clicked()
 
     modbusChannelGetData();
     QVariantMap values;
-    values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+    values.insert(QStringLiteral("channelMudbusNum"), device.channelMudbusNum);
     values.insert(QStringLiteral("executionInterval"), ui->executionInterval_lineedit->text().trimmed());
     values.insert(QStringLiteral("maxRespTime"), ui->maxRespTime_lineedit->text().trimmed());
     values.insert(QStringLiteral("maxRetryTime"), ui->maxRetryTimes_lineedit->text().trimmed());

@@ -6,9 +6,6 @@
 
 #include "ApplicationMode.h"
 
-// The command editor's "Send an alarm" action, by item data.
-constexpr int ACTION_ALARM = 3;
-
 struct ApplicationModeItem
 {
     QString text;

@@ -15,7 +15,7 @@ bool ModelState::operator==(const ModelState &o) const
         && a.hasLoraWan == b.hasLoraWan && oemVersion == o.oemVersion && isV38vhEdition == o.isV38vhEdition
         && isKq23Series == o.isKq23Series && isDu4Series == o.isDu4Series && modelVariantFlag == o.modelVariantFlag
         && modbusFamilyFlag1 == o.modbusFamilyFlag1 && modbusFamilyFlag2 == o.modbusFamilyFlag2
-        && actionProfile == o.actionProfile && statusAppMode == o.statusAppMode
+        && actionProfile == o.actionProfile && statusAppMode == o.statusAppMode && isTkVariant == o.isTkVariant
         && channelMudbusNum == o.channelMudbusNum;
 }
 

@@ -23,6 +23,7 @@ struct ModelState
     int actionProfile = 0;
     int statusAppMode = 0;
     int channelMudbusNum = 8;
+    bool isTkVariant = false;   // set by the status rendering, not by the model rules
 
     bool operator==(const ModelState &o) const;
 };

@@ -9,7 +9,7 @@
 #include "ApplicationMode.h"
 #include "DeviceSettingForm.h"
 #include "Formatters.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/ModelDetection.h"
 
 
@@ -150,7 +150,7 @@ void zelkTool::setupDu4Series(const GET_DEVICE_INFO &record)
 void zelkTool::setupLoraWanController(const GET_DEVICE_INFO &record)
 {
     DeviceLayout &l = pageLayout();
-    hasLoraWan = true;
+    device.caps.hasLoraWan = true;
     l.show(ui->loraVersion_frame);
     if (swverAbove(record.swver, "2.99")) {
         l.setItemTextByData(ui->if_cbx, COND_TIME, tr("Time(0 time zone)"));
@@ -175,7 +175,7 @@ void zelkTool::setupLoraWanController(const GET_DEVICE_INFO &record)
 void zelkTool::setupReducedCellular()
 {
     DeviceLayout &l = pageLayout();
-    isV38vhEdition = true;
+    device.isV38vhEdition = true;
     for (QWidget *w : std::initializer_list<QWidget *>{
              ui->networkType_cbx, ui->label_184, ui->smsCenterNum_label, ui->msgCenterNum_lineEdit,
              ui->smsCodeType_label, ui->smsCodeType_cbx, ui->pinNum_label, ui->pinNum_lineEdit,
@@ -276,7 +276,7 @@ void zelkTool::setupEnding81(const GET_DEVICE_INFO &record)
     l.removeTab(ui->tabWidget_5, 1);
 
     if (name.contains(QLatin1String("2381"))) {
-        hasLoraWan = true;
+        device.caps.hasLoraWan = true;
         removeConditionItems({COND_CODE_2, COND_ANALOG1, COND_ANALOG2, COND_CODE_11});
         if (!swverBelow(record.swver, "3.0")) {
             l.ensureItem(ui->if_cbx, COND_COUNTER1, tr("Counter1"), COND_COUNTER1);
@@ -397,7 +397,7 @@ void zelkTool::setupY6(GET_DEVICE_INFO &record)
     l.setCurrentIndex(ui->status_stackedWidget, 1);
 
     // Old firmware reports no power state: its readings count as valid.
-    if (oemVersion != QLatin1String("0001") && swverMajor(record.swver) < 2) {
+    if (device.oemVersion != QLatin1String("0001") && swverMajor(record.swver) < 2) {
         record.powerState = QStringLiteral("1");
     } else {
         l.show(ui->nfcDevStatus_frame);
@@ -456,7 +456,7 @@ void zelkTool::setupZ9(GET_DEVICE_INFO &record)
     }
     l.setVisible(ui->z9DataPollingInterval_frame, !swverAbove(record.swver, "1.44"));
 
-    // channelMudbusNum (8, or 20 for edition "0002") was set by the model detection.
+    // device.channelMudbusNum (8, or 20 for edition "0002") was set by the model detection.
     z9modbusChannelInit();
 
     l.hide(ui->z9SerialDataPollInterval_frame);
@@ -497,7 +497,7 @@ void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
 {
     DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
-    hasLoraWan = true;
+    device.caps.hasLoraWan = true;
     for (QWidget *w : std::initializer_list<QWidget *>{ui->status_frame, ui->lorawan_frame, ui->deviceSettings_frame,
                                                          ui->upgrade_frame})
         l.show(w);
@@ -512,7 +512,7 @@ void zelkTool::setupKq74x(const GET_DEVICE_INFO &record)
         classes.append({QStringLiteral("Class C"), QVariant()});
     l.setItems(deviceSettingUi->classType_cbx, classes);
 
-    if (oemVersion == QLatin1String("0001")) {
+    if (device.oemVersion == QLatin1String("0001")) {
         l.show(ui->nfcDevStatus_frame);
         l.show(ui->nfcStatus_frame);
         l.hide(ui->nfcReadStatus_btn);
@@ -577,10 +577,10 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
     DeviceLayout &l = pageLayout();
     const QString &name = record.productName;
     if (name.contains(QLatin1String("RI731"))) {
-        isTkVariant = true;
+        device.isTkVariant = true;
         l.show(ui->loraWorkingMode_frame);
     } else if (name.contains(QLatin1String("ZA732"))) {
-        isTkVariant = false;
+        device.isTkVariant = false;
         l.hide(ui->loraWorkingMode_frame);
     }
 
@@ -588,7 +588,7 @@ void zelkTool::setupKq73xUi(GET_DEVICE_INFO record)
                                                          ui->general_frame})
         l.show(w);
     l.hide(ui->application_frame);
-    channelMudbusNum = 16;
+    device.channelMudbusNum = 16;
 
     for (QWidget *w : std::initializer_list<QWidget *>{ui->nfcLora_frame_3, ui->nfcLora_frame, ui->nfcLora_frame_2,
                                                          ui->nfcReadStatus_btn})

@@ -7,9 +7,10 @@
 #include "ui_zelktool.h"
 
 #include "AccessType.h"
+#include "CommandRuleCodec.h"
 #include "DeviceSettingForm.h"
 #include "status/DeviceCapabilities.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/ModelDetection.h"
 
 #include <QDebug>
@@ -41,13 +42,7 @@ void zelkTool::resetDeviceLayout()
 {
     pageLayout().restore();
     layoutDeviceKey.clear();
-    hasUssd = hasSms = hasData = hasAws = hasCloudUssd = hasCloud = hasAzure = hasLoraWan = false;
-    oemVersion.clear();
-    isV38vhEdition = isKq23Series = isDu4Series = modelVariantFlag = false;
-    modbusFamilyFlag1 = modbusFamilyFlag2 = isTkVariant = false;
-    actionProfile = 0;
-    statusAppMode = 0;
-    channelMudbusNum = 8;
+    device = ModelState();
     for (const std::function<void()> &reset : pageResets)
         reset();
 }
@@ -74,48 +69,17 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
     qDebug() << "onRecvDeviceStatus" << info.productName << info.pn << info.pn2 << info.oemCode << info.swver
              << info.hwver << (info.linkFlag ? "true" : "false");
 
-    ModelState state;
-    state.caps.hasUssd = hasUssd;
-    state.caps.hasSms = hasSms;
-    state.caps.hasData = hasData;
-    state.caps.hasAws = hasAws;
-    state.caps.hasCloudUssd = hasCloudUssd;
-    state.caps.hasCloud = hasCloud;
-    state.caps.hasAzure = hasAzure;
-    state.caps.hasLoraWan = hasLoraWan;
-    state.oemVersion = oemVersion;
-    state.isV38vhEdition = isV38vhEdition;
-    state.isKq23Series = isKq23Series;
-    state.isDu4Series = isDu4Series;
-    state.modelVariantFlag = modelVariantFlag;
-    state.modbusFamilyFlag1 = modbusFamilyFlag1;
-    state.modbusFamilyFlag2 = modbusFamilyFlag2;
-    state.actionProfile = actionProfile;
-    state.statusAppMode = statusAppMode;
-    state.channelMudbusNum = channelMudbusNum;
+    // What the earlier records made of the device is where this one starts.
+    ModelState state = device;
     StatusDecision decision = detectModel(info, state, ui->stackedWidget->currentIndex());
 
     applyPartNumberWidgets(info, decision);
 
-    hasUssd = state.caps.hasUssd;
-    hasSms = state.caps.hasSms;
-    hasData = state.caps.hasData;
-    hasAws = state.caps.hasAws;
-    hasCloudUssd = state.caps.hasCloudUssd;
-    hasCloud = state.caps.hasCloud;
-    hasAzure = state.caps.hasAzure;
-    hasLoraWan = state.caps.hasLoraWan;
-    oemVersion = state.oemVersion;
-    isV38vhEdition = state.isV38vhEdition;
-    isKq23Series = state.isKq23Series;
-    isDu4Series = state.isDu4Series;
-    modelVariantFlag = state.modelVariantFlag;
-    modbusFamilyFlag1 = state.modbusFamilyFlag1;
-    modbusFamilyFlag2 = state.modbusFamilyFlag2;
-    actionProfile = state.actionProfile;
-    statusAppMode = state.statusAppMode;
-    channelMudbusNum = state.channelMudbusNum;
-    qDebug() << "onRecvDeviceStatus" << "OEM VERSION:" << oemVersion;
+    // The record's decisions replace what the set-ups wrote meanwhile; the TK variant is
+    // the renderer's own.
+    state.isTkVariant = device.isTkVariant;
+    device = state;
+    qDebug() << "onRecvDeviceStatus" << "OEM VERSION:" << device.oemVersion;
     qDebug() << "onRecvDeviceStatus" << info.pn << info.pn.split(QLatin1Char('-')).size();
 
     GET_DEVICE_INFO &record = decision.record;
@@ -161,7 +125,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
         break;
     }
 
-    if (hasLoraWan)
+    if (device.caps.hasLoraWan)
         fillDataRateLists();
     renderControllerStatus(record);
     fillNetworkTypeLists();
@@ -201,14 +165,7 @@ void zelkTool::applyPartNumberWidgets(const GET_DEVICE_INFO &record, const Statu
 void zelkTool::applyDeviceCapabilities(const QString &capabilities)
 {
     const DeviceCapabilities caps = DeviceCapabilities::fromText(capabilities);
-    hasUssd = caps.hasUssd;
-    hasSms = caps.hasSms;
-    hasData = caps.hasData;
-    hasAws = caps.hasAws;
-    hasCloudUssd = caps.hasCloudUssd;
-    hasCloud = caps.hasCloud;
-    hasAzure = caps.hasAzure;
-    hasLoraWan = caps.hasLoraWan;
+    device.caps = caps;
     for (QWidget *w : {static_cast<QWidget *>(ui->smsCenterNum_label), static_cast<QWidget *>(ui->msgCenterNum_lineEdit),
                        static_cast<QWidget *>(ui->smsCodeType_cbx), static_cast<QWidget *>(ui->smsCodeType_label)})
         pageLayout().setVisible(w, caps.showsSmsRows());
@@ -308,7 +265,7 @@ void zelkTool::sendChainedReads(const StatusDecision &decision)
         if (!read.list.isEmpty()) {
             QVariantMap values = read.list.first().toMap();
             if (values.contains(QStringLiteral("channelMudbusNum")))
-                values.insert(QStringLiteral("channelMudbusNum"), channelMudbusNum);
+                values.insert(QStringLiteral("channelMudbusNum"), device.channelMudbusNum);
             read.list = QVariantList{values};
         }
         if (read.type == ACCESS_READ_Z9)

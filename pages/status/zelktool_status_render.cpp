@@ -3,11 +3,12 @@
 #include "zelktool.h"
 
 #include "ui_zelktool.h"
+#include "MissingName.h"
 
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/ControllerStatusText.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 #include "status/SensorStatusText.h"
 
 #include <QCoreApplication>
@@ -31,15 +32,19 @@ void setStyled(QLabel *label, const ControllerStatusText::StyledText &styled)
 QWidget *zelkTool::formWidget(SensorLayout::Form form, const QString &name) const
 {
     QWidget *settingsPage = ui->deviceSetting_stackedWidgetPage;
-    if (form == SensorLayout::DeviceSettingForm)
-        return settingsPage->findChild<QWidget *>(name);
+    if (form == SensorLayout::DeviceSettingForm) {
+        if (QWidget *w = settingsPage->findChild<QWidget *>(name))
+            return w;
+        reportMissingName("formWidget", name);
+        return nullptr;
+    }
     // Both forms know some names (cellularSetting_gb): the main form's is the one outside.
     const QList<QWidget *> found = findChildren<QWidget *>(name);
     for (QWidget *w : found) {
         if (!settingsPage->isAncestorOf(w))
             return w;
     }
-    qWarning() << "formWidget" << "no widget" << name;
+    reportMissingName("formWidget", name);
     return nullptr;
 }
 
@@ -75,8 +80,8 @@ void zelkTool::renderControllerStatus(const GET_DEVICE_INFO &r)
     if (!registration.isNull())
         ui->gsmStatus_label->setText(trText(registration));
 
-    if (hasLoraWan) {
-        const QString model = loraModelLabel(r.productName, r.pn, isNfcLink, &isTkVariant);
+    if (device.caps.hasLoraWan) {
+        const QString model = loraModelLabel(r.productName, r.pn, isNfcLink, &device.isTkVariant);
         ui->modelValue_label_2->setText(model);
         if (QLabel *now = qobject_cast<QLabel *>(formWidget(SensorLayout::MainForm, "modelNameNow_label")))
             now->setText(model);
@@ -138,7 +143,7 @@ void zelkTool::renderAnalogInputs(const GET_DEVICE_INFO &r)
 {
     ui->analog1Status_label->setText(r.analog1Status);
     ui->analog2Status_label->setText(r.analog2Status);
-    if (hasLoraWan) {
+    if (device.caps.hasLoraWan) {
         ui->analog1Status_label_2->setText(r.analog1Status);
         ui->analog2Status_label_2->setText(r.analog2Status);
     }
@@ -283,8 +288,8 @@ void zelkTool::receiveNFCStatus(GET_DEVICE_INFO gdi)
     in.modelText = modelText;
     in.swver = gdi.swver;
     in.cachedSwver = deviceInfo.swver;
-    in.oemVersion = oemVersion;
-    in.isV38vhEdition = isV38vhEdition;
+    in.oemVersion = device.oemVersion;
+    in.isV38vhEdition = device.isV38vhEdition;
     in.isNfcLink = isNfcLink;
     in.powerState = gdi.powerState;
     in.sensorValue9 = gdi.sensorValue9;
@@ -299,7 +304,7 @@ void zelkTool::receiveNFCStatus(GET_DEVICE_INFO gdi)
         + tr("1. The temperature reported by the device is mainly the value of °C. ") + QLatin1Char('\n')
         + tr("2. After changing the temperature unit, it is necessary to modify the value of relevant threshold "
              "setting."));
-    if (oemVersion == QLatin1String("0001"))
+    if (device.oemVersion == QLatin1String("0001"))
         ui->channelMask_frame->hide();
     qDebug() << "receiveNFCStatus" << modelText << gdi.pn << gdi.powerState;
 

@@ -9,7 +9,7 @@
 #include "Message.h"
 #include "PasswordVerify.h"
 #include "channels/ChannelFaults.h"
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -127,9 +127,9 @@ void zelkTool::z9modbusChannelInit()
 {
     qDebug() << "z9modbusChannelInit" << z9ChannelFrames.size();
     releaseZ9ChannelRows();
-    const int rows = ChannelRowModel::rowCountFor(ChannelRowModel::Z9, channelMudbusNum);
+    const int rows = ChannelRowModel::rowCountFor(ChannelRowModel::Z9, device.channelMudbusNum);
     const bool firstInUse = !ui->z9ChannelData1_frame->isHidden();
-    z9ChannelRows.reset(channelMudbusNum);
+    z9ChannelRows.reset(device.channelMudbusNum);
     z9ChannelRows.setInUse(firstInUse ? 1 : 0);
 
     QWidget *root = ui->centralWidget;

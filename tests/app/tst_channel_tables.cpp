@@ -169,7 +169,7 @@ void tst_ChannelTables::cleanup()
 void tst_ChannelTables::modbusTable(const QList<Channel> &channels, const QString &product, int num)
 {
     w->deviceInfo.productName = product;
-    w->channelMudbusNum = num;
+    w->device.channelMudbusNum = num;
     w->modbusChannelInit();
     w->onRecvMudbusChannelStatus(tableRead(channels));
 }
@@ -177,7 +177,7 @@ void tst_ChannelTables::modbusTable(const QList<Channel> &channels, const QStrin
 void tst_ChannelTables::z9Table(int count, int num)
 {
     w->deviceInfo.productName = QStringLiteral("RI731");
-    w->channelMudbusNum = num;
+    w->device.channelMudbusNum = num;
     w->z9modbusChannelInit();
     for (int i = 1; i < count; ++i)
         w->z9ChannelAddBtns.at(0)->click();
@@ -449,7 +449,7 @@ void tst_ChannelTables::initTwice()
 void tst_ChannelTables::openPageAndFetchRequests()
 {
     w->deviceInfo.productName = QStringLiteral("KQ4683");
-    w->channelMudbusNum = 16;
+    w->device.channelMudbusNum = 16;
     widget<QPushButton>(w, "channel_btn")->click();
     QCOMPARE(widget<QStackedWidget>(w, "stackedWidget")->currentIndex(), 5);
     QCOMPARE(widget<QLabel>(w, "upTo8Channels_label_3")->text(), QString("Up to 16 channels"));
@@ -471,8 +471,8 @@ void tst_ChannelTables::openPageAndFetchRequests()
 
 void tst_ChannelTables::cloudModeKeepsPage()
 {
-    w->isDu4Series = true;
-    w->statusAppMode = 5;
+    w->device.isDu4Series = true;
+    w->device.statusAppMode = 5;
     widget<QPushButton>(w, "channel_btn")->click();
     QCOMPARE(takeNotices(), QStringList{"You have enabled Cloud Mode, now you can only configure your device on IoT Cloud."});
     QCOMPARE(widget<QStackedWidget>(w, "stackedWidget")->currentIndex(), 0);

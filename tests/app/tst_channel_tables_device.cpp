@@ -129,7 +129,7 @@ void tst_ChannelTablesDevice::readDeleteSaveAndFetch()
     // The connection wired the table's answer slot.
     for (const QString &line : qAsConst(debugLines))
         QVERIFY2(!(line.contains("not wired yet") && line.contains("onRecvMudbusChannelStatus")), qPrintable(line));
-    QCOMPARE(window->channelMudbusNum, 8);
+    QCOMPARE(window->device.channelMudbusNum, 8);
     // The status page's own read of the table comes first.
     QTRY_COMPARE_WITH_TIMEOUT(window->modbusChannelRows.inUse(), 3, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);

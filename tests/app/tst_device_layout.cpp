@@ -1,4 +1,4 @@
-#include "status/DeviceLayout.h"
+#include "DeviceLayout.h"
 
 #include "TempAppDir.h"
 

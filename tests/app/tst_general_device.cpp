@@ -204,7 +204,7 @@ void tst_GeneralDevice::mqttSettingsRoundTrip()
     keepSets(device, false);
     connectWindow(device);
     QCOMPARE(window->deviceInfo.productName, QString("KQ4681"));
-    QVERIFY(window->isDu4Series);
+    QVERIFY(window->device.isDu4Series);
     openGeneralAndWait();
     QCOMPARE(w<QComboBox>("cloudApplicationMode_cbx")->currentData().toInt(), 6);
     QCOMPARE(w<QLineEdit>("brokerAddr_lineEdit")->text(), QString("broker.example.net"));
@@ -305,7 +305,7 @@ void tst_GeneralDevice::applicationRoundTrip()
         device.setGetAnswer(QByteArray::fromHex(QByteArray("1f0") + QByteArray::number(i)), LeBytes().text("", 16).data());
     keepSets(device, false);
     connectWindow(device);
-    QVERIFY(window->hasSms);
+    QVERIFY(window->device.caps.hasSms);
     QPushButton *open = w<QPushButton>("application_btn");
     open->click();
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);

@@ -188,8 +188,8 @@ void tst_GeneralPage::generalReads()
     QFETCH(int, type);
     QFETCH(QVariantList, list);
     window->deviceInfo.productName = name;
-    window->modbusFamilyFlag1 = modbusFamily;
-    window->channelMudbusNum = 16;
+    window->device.modbusFamilyFlag1 = modbusFamily;
+    window->device.channelMudbusNum = 16;
     window->readIndex = 3;
     w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
     window->refreshTimer->start(15000);
@@ -219,7 +219,7 @@ void tst_GeneralPage::unitKeys()
         settings.setValue("AiUnit/ASN7", "V");
     }
     load(record("KQ4682"));
-    QVERIFY(window->modelVariantFlag);
+    QVERIFY(window->device.modelVariantFlag);
     w<QPushButton>("general_btn")->click();
     QVERIFY(w("unit_lineEdit")->isVisible());
     QCOMPARE(w<QLineEdit>("unit_lineEdit")->text(), QString("V"));
@@ -280,7 +280,7 @@ void tst_GeneralPage::render()
     load(record(name));
     w<QLineEdit>("gpioCounter2_lineedit")->setText("old");
     // The device was last in MQTT mode.
-    if (window->isDu4Series)
+    if (window->device.isDu4Series)
         chooseMode(6);
     GET_GENGERAL_INFO info;
     info.applicationMode = 6;
@@ -519,7 +519,7 @@ void tst_GeneralPage::saveSent()
     QCOMPARE(map.value("customHeartbeatMode"), QVariant(false));
     QVERIFY(!map.contains("osh"));
     QCOMPARE(window->applicationMode, 6);
-    QCOMPARE(window->statusAppMode, 6);
+    QCOMPARE(window->device.statusAppMode, 6);
     QCOMPARE(window->loginPassword, QString("abcdef"));
     QVERIFY(window->waitingWnd->isVisible());
     QVERIFY(w("mqttTlsCAFile_frame")->isEnabled());
@@ -615,7 +615,7 @@ void tst_GeneralPage::applicationRender()
     QFETCH(int, index);
     QFETCH(bool, smsLayout);
     load(record("KQ2381", "A01-E000-0001"));
-    QVERIFY(window->hasSms);
+    QVERIFY(window->device.caps.hasSms);
     w<QPushButton>("application_btn")->click();
     GET_APPLICATION_INFO info;
     info.applicationMode = mode;

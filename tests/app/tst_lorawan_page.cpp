@@ -154,7 +154,7 @@ void tst_LorawanPage::linkDevice(const QString &name, const QString &swver, cons
     window->deviceInfo.subType = sub;
     window->deviceInfo.hwver = "1.0";
     window->deviceInfo.linkFlag = true;
-    window->oemVersion = oem;
+    window->device.oemVersion = oem;
 }
 
 void tst_LorawanPage::render(const GET_LORA_GENGERAL_INFO &record, int readIndex)
@@ -529,7 +529,7 @@ void tst_LorawanPage::joinTypeControls()
     QVERIFY(!w("adrSpr_frame")->isHidden());
     adr->click();
     QVERIFY(w("adrSpr_frame")->isHidden());
-    window->oemVersion = "0001";
+    window->device.oemVersion = "0001";
     adr->click();
     QVERIFY(!adr->isChecked());
     QVERIFY(w("adrSpr_frame")->isHidden());

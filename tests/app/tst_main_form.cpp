@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "DeviceSettingForm.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "ui_zelktool.h"
@@ -514,14 +515,15 @@ void TestMainForm::actionButtonsCarryTheProperty()
 
 void TestMainForm::styleSheetNamesExist()
 {
-    // Every object the style sheet names on the pages built so far exists with
-    // the class the rule selects; names of later pages are checked once built.
+    // Every object the style sheet names exists in the window, the device-setting form
+    // built into its page, with the class the rule selects.
     QFile qss(":/new/image/rendivoElement.qss");
     QVERIFY(qss.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(qss.readAll());
     QMainWindow window;
     Ui_zelkTool ui;
     setupMainForm(&ui, &window);
+    DeviceSettingForm deviceSettings(ui.deviceSetting_stackedWidgetPage);
     QRegularExpression selector("\\b(Q[A-Za-z]+)#([A-Za-z0-9_]+)");
     QStringList required = {"stackedWidget", "loraStatus_scrollArea", "loraStatusWidgetContents",
                             "joinStatus_label", "nfcDevStatus_label", "co2_label", "tvoc_label",
@@ -530,18 +532,20 @@ void TestMainForm::styleSheetNamesExist()
                             "gengeralTitleBar_frame", "lorawanTitleBar_frame", "channelTitleBar_frame",
                             "settingTitleBar_frame", "settingEditTitleBar_frame", "applicatonTitleBar_frame",
                             "upgradeTitleBar_frame", "deviceSettingTitleBar_frame"};
+    QStringList absent;
     auto it = selector.globalMatch(sheet);
     while (it.hasNext()) {
         const auto m = it.next();
         QWidget *w = window.findChild<QWidget *>(m.captured(2));
         if (!w) {
-            QVERIFY2(!required.contains(m.captured(2)), qPrintable(m.captured(2)));
+            absent << m.captured(2);
             continue;
         }
         required.removeAll(m.captured(2));
         QVERIFY2(w->inherits(m.captured(1).toLatin1()), qPrintable(m.captured(0)));
     }
     QVERIFY2(required.isEmpty(), qPrintable(required.join(',')));
+    QVERIFY2(absent.isEmpty(), qPrintable(absent.join(',')));
 }
 
 void TestMainForm::styleSheetLooks()
@@ -841,8 +845,7 @@ void TestMainForm::comboLists()
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString &name : combos) {
             auto *combo = window.findChild<QComboBox *>(name);
-            if (!combo)
-                continue;
+            QVERIFY2(combo, qPrintable(name + " is not in the form"));
             ++checked;
             QStringList actual;
             for (int i = 0; i < combo->count(); ++i)
@@ -853,8 +856,7 @@ void TestMainForm::comboLists()
         }
         texts.retranslate(&window);
     }
-    if (checked == 0)
-        QSKIP("these combo boxes are not in the form yet");
+    QCOMPARE(checked, 2 * combos.size());
 }
 
 QTEST_MAIN(TestMainForm)

@@ -303,9 +303,8 @@ void TestMainFormMaintenanceChannelCommands::focusChain()
     for (const QString &name : wanted)
         if (missing.contains(name))
             absent << name;
-    if (!absent.isEmpty())
-        QSKIP(qPrintable(QString("%1 of these widgets are not in the form yet (their pages are still being built): %2")
-                             .arg(absent.size()).arg(absent.mid(0, 6).join(", "))));
+    QVERIFY2(absent.isEmpty(), qPrintable(QString("%1 of these widgets are not in the form: %2")
+                                              .arg(absent.size()).arg(absent.mid(0, 6).join(", "))));
     const int at = met.indexOf(wanted.first());
     QVERIFY(at >= 0);
     QCOMPARE(met.mid(at, wanted.size()), wanted);

@@ -134,8 +134,8 @@ void tst_MaintenancePage::setDevice(const QString &product, const QString &hwver
     window->deviceInfo.productName = product;
     widget<QLabel>(window.get(), "hwver")->setText(hwver);
     widget<QLabel>(window.get(), "swver")->setText(swver);
-    window->oemVersion = oem;
-    window->isDu4Series = du4;
+    window->device.oemVersion = oem;
+    window->device.isDu4Series = du4;
 }
 
 void tst_MaintenancePage::pageOpens()

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
 
 namespace {
 void setDefaultPassword(const TempAppDir &dir, const QString &value)
@@ -130,10 +132,13 @@ void tst_PasswordVerify::shakeShowsWrongPasswordAndMoves()
     QCOMPARE(wrongLabel(&d)->text(), QStringLiteral("Wrong Password"));
     QVERIFY(field(&d)->text().isEmpty());
     // The animation starts at its end value too: wait for it to stop, not for the position.
-    QTest::qWait(700);
+    auto *animation = d.findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    QSignalSpy stopped(animation, &QAbstractAnimation::finished);
+    QVERIFY(stopped.wait(5000));
     QCOMPARE(d.pos(), QPoint(197, 147));
     d.shake();
-    QTest::qWait(700);
+    QVERIFY(stopped.wait(5000));
     QCOMPARE(d.pos(), QPoint(194, 144));
     // An accepted password hides the line again.
     field(&d)->setText("654321");

@@ -175,13 +175,13 @@ QString tst_StatusReception::flags() const
 {
     const zelkTool *w = window.get();
     return QString("lora=%1 kq23=%2 du4=%3 modbus=%4 oem=%5 rows=%6 tk=%7")
-        .arg(w->hasLoraWan)
-        .arg(w->isKq23Series)
-        .arg(w->isDu4Series)
-        .arg(w->modbusFamilyFlag1 && w->modbusFamilyFlag2)
-        .arg(w->oemVersion)
-        .arg(w->channelMudbusNum)
-        .arg(w->isTkVariant);
+        .arg(w->device.caps.hasLoraWan)
+        .arg(w->device.isKq23Series)
+        .arg(w->device.isDu4Series)
+        .arg(w->device.modbusFamilyFlag1 && w->device.modbusFamilyFlag2)
+        .arg(w->device.oemVersion)
+        .arg(w->device.channelMudbusNum)
+        .arg(w->device.isTkVariant);
 }
 
 // Everything a device's layout may change: visibility, enabled state, position, combo lists,
@@ -190,15 +190,15 @@ QStringList tst_StatusReception::state() const
 {
     QStringList out{flags(),
                     QString("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                        .arg(window->hasUssd)
-                        .arg(window->hasSms)
-                        .arg(window->hasData)
-                        .arg(window->hasAws)
-                        .arg(window->hasCloud)
-                        .arg(window->hasAzure)
-                        .arg(window->isV38vhEdition)
-                        .arg(window->modelVariantFlag)
-                        .arg(window->actionProfile)};
+                        .arg(window->device.caps.hasUssd)
+                        .arg(window->device.caps.hasSms)
+                        .arg(window->device.caps.hasData)
+                        .arg(window->device.caps.hasAws)
+                        .arg(window->device.caps.hasCloud)
+                        .arg(window->device.caps.hasAzure)
+                        .arg(window->device.isV38vhEdition)
+                        .arg(window->device.modelVariantFlag)
+                        .arg(window->device.actionProfile)};
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
             continue;
@@ -427,7 +427,7 @@ void tst_StatusReception::capabilities()
     const QStringList smsRows{"smsCenterNum_label", "msgCenterNum_lineEdit", "smsCodeType_cbx", "smsCodeType_label"};
     for (int round = 0; round < 2; ++round) {
         apply(record("KQ4581", "A-FFFF", "", "04.05", "1.1"));
-        QVERIFY(w->hasUssd && w->hasSms && w->hasData && w->hasAws && w->hasCloudUssd && w->hasCloud && w->hasAzure);
+        QVERIFY(w->device.caps.hasUssd && w->device.caps.hasSms && w->device.caps.hasData && w->device.caps.hasAws && w->device.caps.hasCloudUssd && w->device.caps.hasCloud && w->device.caps.hasAzure);
         for (const QString &row : smsRows)
             QVERIFY(!widget(w, row)->isHidden());
         QCOMPARE(itemTexts(cloud, true), (QStringList{"Corvanet Cloud=5", "AWS=4", "TCP=2", "UDP=3", "MQTT=6"}));
@@ -439,7 +439,7 @@ void tst_StatusReception::capabilities()
     }
     // Another device with the mask 0: its own lists, not the sum of both devices'.
     apply(record("KQ4681", "A-0", "", "04.05", "1.1"));
-    QVERIFY(!w->hasSms && !w->hasAws && !w->hasData);
+    QVERIFY(!w->device.caps.hasSms && !w->device.caps.hasAws && !w->device.caps.hasData);
     for (const QString &row : smsRows)
         QVERIFY(widget(w, row)->isHidden());
     QCOMPARE(cloud->count(), 0);
@@ -537,13 +537,13 @@ void tst_StatusReception::connectionStartsClean()
     QTRY_COMPARE(widget<QLabel>(w, "serialStatus_label")->text(), QString("This serial port failed to open!"));
     emit w->worker->getDevStatus(fixture("KQ4683"));
     QCoreApplication::processEvents();
-    QVERIFY(w->isDu4Series && w->modbusFamilyFlag1);
+    QVERIFY(w->device.isDu4Series && w->device.modbusFamilyFlag1);
     QVERIFY(itemData(conditions) != formConditions);
     QCOMPARE(widget<QStackedWidget>(w, "general_stackedWidget")->currentIndex(), 1);
 
     connectSerial();
-    QVERIFY(!w->isDu4Series && !w->modbusFamilyFlag1 && !w->hasUssd);
-    QCOMPARE(w->channelMudbusNum, 8);
+    QVERIFY(!w->device.isDu4Series && !w->device.modbusFamilyFlag1 && !w->device.caps.hasUssd);
+    QCOMPARE(w->device.channelMudbusNum, 8);
     QCOMPARE(itemData(conditions), formConditions);
     QCOMPARE(widget<QStackedWidget>(w, "general_stackedWidget")->currentIndex(), 0);
 }
@@ -570,7 +570,7 @@ void tst_StatusReception::z9Rows()
     QFETCH(int, rows);
     zelkTool *w = window.get();
     apply(record(name, pn, oem, "02.01", hw));
-    QCOMPARE(w->channelMudbusNum, rows);
+    QCOMPARE(w->device.channelMudbusNum, rows);
     QCOMPARE(w->z9ChannelFrames.size(), rows);
     QCOMPARE(w->z9ChannelFrames.first()->objectName(), QString("z9Channel1_frame"));
     for (int n = rows + 1; n <= 20; ++n) {
@@ -587,7 +587,7 @@ void tst_StatusReception::quantityEdits()
     QLineEdit *first = widget<QLineEdit>(w, "modbusChannelNum_lineedit");
     first->setText("5");
     apply(record("KQ2383", "A01-0-0000", "", "03.00", "1.1"));
-    QCOMPARE(w->modbusChannelQuantityEdits.size(), w->channelMudbusNum);
+    QCOMPARE(w->modbusChannelQuantityEdits.size(), w->device.channelMudbusNum);
     QVERIFY(w->modbusChannelQuantityEdits.contains(first));
     // The edit's own state: rows out of use also disable their frames.
     for (QLineEdit *edit : w->modbusChannelQuantityEdits) {

@@ -158,10 +158,10 @@ void tst_StatusRender::powerStates()
     QFETCH(QString, powerButton);
     zelkTool *w = window.get();
     if (sensor) {
-        w->hasLoraWan = true;
+        w->device.caps.hasLoraWan = true;
         w->receiveNFCStatus(sensorRecord("ZV610", "CO2-0001", powerState));
     } else {
-        w->hasLoraWan = true;
+        w->device.caps.hasLoraWan = true;
         GET_DEVICE_INFO r = controllerRecord("KQ2381", "A01-E000-0001");
         r.powerState = powerState;
         w->renderControllerStatus(r);
@@ -294,7 +294,7 @@ void tst_StatusRender::sensorHeaderAndIdentities()
     r.pn2 = "X7";
     r.imei = "861234567890123";
     r.signalValue = "2";
-    w->oemVersion = "0001";
+    w->device.oemVersion = "0001";
     w->receiveNFCStatus(r);
     QCOMPARE(w->deviceInfo.subType, QString("ZV610-PT100-X7"));
     QCOMPARE(labelText(w, "modelValue_label_2"), QString("ZV610-PT100"));
@@ -402,12 +402,12 @@ void tst_StatusRender::loraController()
     QFETCH(bool, tkBefore);
     QFETCH(bool, tk);
     zelkTool *w = window.get();
-    w->hasLoraWan = true;
+    w->device.caps.hasLoraWan = true;
     w->isNfcLink = nfcLink;
-    w->isTkVariant = tkBefore;
+    w->device.isTkVariant = tkBefore;
     w->renderControllerStatus(controllerRecord(productName, pn));
     QCOMPARE(labelText(w, "modelValue_label_2"), model);
-    QCOMPARE(w->isTkVariant, tk);
+    QCOMPARE(w->device.isTkVariant, tk);
     QCOMPARE(labelText(w, "serialNumberValue_label_2"), QString("SN0001"));
     QCOMPARE(labelText(w, "localTimeValue_label_2"), QString("2024-01-01 00:00:05 Monday"));
     QCOMPARE(labelText(w, "firmwareVer_label_2"), QString("01.04"));

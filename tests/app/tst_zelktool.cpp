@@ -120,7 +120,7 @@ void tst_ZelkTool::firstStageShape()
     QVERIFY(widget<QPushButton>(&window, "min_btn_2")->isHidden());
     QVERIFY(window.isEnglish);
     QVERIFY(!window.workerThread->isRunning());
-    QCOMPARE(window.channelMudbusNum, 8);
+    QCOMPARE(window.device.channelMudbusNum, 8);
     QCOMPARE(window.networkTypeIndex, -1);
     QCOMPARE(window.configPath, dir->configFile());
 }

@@ -5,6 +5,7 @@
 #include "EmptyDelegate.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "PendingSlots.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "TempAppDir.h"
@@ -446,22 +447,93 @@ void tst_ZelkToolConnection::connectResults()
     QCOMPARE(ReceiverCount::of(w.worker, SIGNAL(retConnect(int,int))), ended ? 0 : 1);
 }
 
+namespace {
+
+// The window's connections by name: those of construction, then those of one connection.
+struct Wire
+{
+    const char *sender;
+    const char *signal;
+    const char *receiver;
+    const char *slot;
+};
+
+QList<Wire> specifiedWiring()
+{
+    QList<Wire> wires = {
+        {"networkManager", SIGNAL(finished(QNetworkReply*)), "window", SLOT(onProcessFinished(QNetworkReply*))},
+        {"serialPortSetting", SIGNAL(sendSerialInfo(SerialInfo)), "window", SLOT(onSerialInfoSaveClicked(SerialInfo))},
+        {"waitingWnd", SIGNAL(mouseClickChanged(QPoint)), "window", SLOT(onWaitingPosChanged(QPoint))},
+        {"ifContain_textedit", SIGNAL(textChanged()), "window", SLOT(onTextEditTextChanged())},
+        {"thenContent1_textedit", SIGNAL(textChanged()), "window", SLOT(onTextEditTextChanged())},
+        {"thenContent2_textedit", SIGNAL(textChanged()), "window", SLOT(onTextEditTextChanged())},
+        {"thenContent3_textedit", SIGNAL(textChanged()), "window", SLOT(onTextEditTextChanged())},
+        {"refreshTimer", SIGNAL(timeout()), "window", SLOT(onRefreshStatusPage())},
+        {"dtuExitTimer", SIGNAL(timeout()), "window", SLOT(onRs232DTUExitSlot())},
+        {"rs485Bridge_cb", SIGNAL(clicked(bool)), "rs485BridgePort_frame", SLOT(setVisible(bool))},
+    };
+    static const char *const certificateButtons[] = {"CASelectFile_btn",     "CAImportFile_btn",     "CADelFile_btn",
+                                                     "CliCerSelectFile_btn", "CliCerImportFile_btn", "CliCerDelFile_btn",
+                                                     "CliKeySelectFile_btn", "CliKeyImportFile_btn", "CliKeyDelFile_btn"};
+    static const char *const certificateSlots[] = {
+        SLOT(on_awsCASelectFile_btn_clicked()),     SLOT(on_awsCAImportFile_btn_clicked()),
+        SLOT(on_awsCADelFile_btn_clicked()),        SLOT(on_awsCliCerSelectFile_btn_clicked()),
+        SLOT(on_awsCliCerImportFile_btn_clicked()), SLOT(on_awsCliCerDelFile_btn_clicked()),
+        SLOT(on_awsCliKeySelectFile_btn_clicked()), SLOT(on_awsCliKeyImportFile_btn_clicked()),
+        SLOT(on_awsCliKeyDelFile_btn_clicked())};
+    static QList<QByteArray> names;   // the senders' names outlive the list
+    for (const char *row : {"mudbusAws", "mqttTls", "mudbusMqttTls"})
+        for (int i = 0; i < 9; ++i) {
+            names << QByteArray(row) + certificateButtons[i];
+            wires.append({names.last().constData(), SIGNAL(clicked(bool)), "window", certificateSlots[i]});
+        }
+    for (int i = 0; i < 8; ++i) {
+        names << QByteArray("channel") + QByteArray::number(i) + "_cb";
+        wires.append({names.last().constData(), SIGNAL(clicked(bool)), "window", SLOT(onCheckChannelAllClicked())});
+    }
+    wires += QList<Wire>{
+        {"window", SIGNAL(accessDevice(int,QVariantList)), "worker", SLOT(getInfo(int,QVariantList))},
+        {"worker", SIGNAL(getDevCommand(QVariantList)), "window", SLOT(onRecvDeviceCommand(QVariantList))},
+        {"worker", SIGNAL(getDevStatus(GET_DEVICE_INFO)), "window", SLOT(onRecvDeviceStatus(GET_DEVICE_INFO))},
+        {"worker", SIGNAL(getApplicationStatus(GET_APPLICATION_INFO)), "window",
+         SLOT(onRecvApplicatonStatus(GET_APPLICATION_INFO))},
+        {"worker", SIGNAL(getGengeralStatus(GET_GENGERAL_INFO)), "window", SLOT(onRecvGengeralStatus(GET_GENGERAL_INFO))},
+        {"worker", SIGNAL(getLoraGengeralStatus(GET_LORA_GENGERAL_INFO)), "window",
+         SLOT(onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO))},
+        {"worker", SIGNAL(getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), "window",
+         SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO))},
+        {"worker", SIGNAL(getMudbusChannelStatus(GET_CHANNEL_MUDBUS)), "window",
+         SLOT(onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS))},
+        {"worker", SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), "window",
+         SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO))},
+        {"worker", SIGNAL(getDeviceSettingStatus(GET_DEVICE_SETTING_INFO)), "window",
+         SLOT(onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO))},
+        {"worker", SIGNAL(commandError(int,int,QString)), "window", SLOT(onCommandError(int,int,QString))},
+        {"worker", SIGNAL(upgradeProgress(int)), "window", SLOT(onUpgradePregressChanged(int))},
+        {"worker", SIGNAL(retConnect(int,int)), "window", SLOT(onRecvConnectRet(int,int))},
+        {"worker", SIGNAL(waitingVisible(bool)), "window", SLOT(onWaitingVisible(bool))},
+        {"worker", SIGNAL(sendSmsTxt(QString)), "window", SLOT(onGetSmsTxt(QString))},
+        {"worker", SIGNAL(outputSwitched(int,int)), "window", SLOT(onOutputSwitched(int,int))},
+        {"workerThread", SIGNAL(finished()), "worker", SLOT(deleteLater())},
+        {"window", SIGNAL(deviceType(SerialInfo)), "worker", SLOT(connectToDevice(SerialInfo))},
+        {"workerThread", SIGNAL(started()), "worker", SLOT(threadStart())},
+    };
+    return wires;
+}
+
+QByteArray normalized(const char *method)
+{
+    return QMetaObject::normalizedSignature(method + 1);
+}
+
+} // namespace
+
 void tst_ZelkToolConnection::wiredOnceAfterTwoSaves()
 {
     window = std::make_unique<zelkTool>();
     zelkTool &w = *window;
     connectOnce(w);
     save(w, 0, QStringLiteral("123456"));
-
-    // Every connection of the wiring whose slot the window has is there exactly once.
-    int wired = 0;
-    for (const zelkTool::Link &l : w.connectionWiring()) {
-        const bool slotExists = l.receiver->metaObject()->indexOfMethod(
-                                    QMetaObject::normalizedSignature(l.slot + 1).constData()) >= 0;
-        QCOMPARE(ReceiverCount::of(l.sender, l.signal), slotExists ? 1 : 0);
-        wired += slotExists;
-    }
-    QVERIFY(wired >= 7);
 
     // One report, one dialog.
     MessageLog log(widget<QStackedWidget>(&w, "stackedWidget"));
@@ -470,6 +542,41 @@ void tst_ZelkToolConnection::wiredOnceAfterTwoSaves()
     // One request from the window arrives once at the worker.
     QSignalSpy sent(&w, &zelkTool::accessDevice);
     QCOMPARE(ReceiverCount::of(&w, SIGNAL(accessDevice(int,QVariantList))), 2);   // the worker and the spy
+
+    // Each connection, by name: a slot the window has is connected exactly once; one it lacks
+    // is on the pending list, and the list holds nothing else.
+    const QHash<QByteArray, QObject *> objects = {
+        {"window", &w},           {"worker", w.worker},         {"workerThread", w.workerThread},
+        {"networkManager", w.networkManager}, {"serialPortSetting", w.serialPortSetting},
+        {"waitingWnd", w.waitingWnd}, {"refreshTimer", w.refreshTimer}, {"dtuExitTimer", w.dtuExitTimer}};
+    const auto object = [&](const char *name) {
+        QObject *o = objects.value(name);
+        return o ? o : w.findChild<QObject *>(QLatin1String(name));
+    };
+    int pendingMet = 0;
+    for (const Wire &wire : specifiedWiring()) {
+        const QString row = QString("%1 %2 -> %3").arg(wire.sender, wire.signal + 1, wire.slot + 1);
+        QObject *sender = object(wire.sender);
+        QObject *receiver = object(wire.receiver);
+        QVERIFY2(sender && receiver, qPrintable(row));
+        QVERIFY2(sender->metaObject()->indexOfSignal(normalized(wire.signal)) >= 0, qPrintable(row));
+        if (receiver->metaObject()->indexOfMethod(normalized(wire.slot)) >= 0) {
+            const int before = ReceiverCount::of(sender, wire.signal);
+            QVERIFY2(QObject::disconnect(sender, wire.signal, receiver, nullptr), qPrintable(row));
+            QCOMPARE(ReceiverCount::of(sender, wire.signal), before - 1);
+            continue;
+        }
+        int onList = 0;
+        for (int i = 0; i < pendingSlotCount; ++i) {
+            const PendingSlot &p = pendingSlots[i];
+            onList += normalized(p.slot) == normalized(wire.slot) && normalized(p.signal) == normalized(wire.signal)
+                      && w.pendingSender(p) == sender;
+        }
+        QVERIFY2(onList == 1, qPrintable(row + " is neither a slot of the window nor pending once"));
+        QCOMPARE(ReceiverCount::of(sender, wire.signal), 0);
+        ++pendingMet;
+    }
+    QCOMPARE(pendingMet, pendingSlotCount);
 }
 
 void tst_ZelkToolConnection::commandErrors_data()
@@ -691,15 +798,18 @@ void tst_ZelkToolConnection::newerStatusTextKeepsItsTime()
     zelkTool w;
     w.setActionStatusMs(1000);
     QLabel *line = widget<QLabel>(&w, "actionStatus");
+    QSignalSpy cleared(w.actionStatusTimer, &QTimer::timeout);
     w.showActionStatus(QStringLiteral("Success"));
     QCOMPARE(line->styleSheet(), QStringLiteral("color: rgb(0, 0, 255);font-size:12px;font-family:'Arial'"));
-    QTest::qWait(500);
+    // Half of the first text's time has gone.
+    QTRY_VERIFY(w.actionStatusTimer->remainingTime() < 500);
     w.showActionStatus(QStringLiteral("Failed"));
     QCOMPARE(line->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);font-size:12px;font-family:'Arial'"));
-    // Past the first text's time, the newer one is still shown, and goes after its own.
-    QTest::qWait(700);
-    QCOMPARE(line->text(), QStringLiteral("Failed"));
-    QTRY_COMPARE(line->text(), QString());
+    // The newer text gets its full time, and nothing of the older one is left to clear it.
+    QVERIFY(w.actionStatusTimer->remainingTime() > 500);
+    QVERIFY(cleared.wait(5000));
+    QCOMPARE(line->text(), QString());
+    QCOMPARE(cleared.count(), 1);
 }
 
 void tst_ZelkToolConnection::overlayFollowsWindow()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QSerialPort>
 
 #include "SimReaderFixture.h"
 
@@ -133,7 +134,8 @@ void Pn532LinkTest::staleReplyIsFlushed()
     twice.gapMs = 20;
     reader->pushReply(twice);
     QCOMPARE(link->pn532_init(), 0);
-    QTest::qWait(120);
+    // The copy has reached the program before the next command goes out.
+    QTRY_VERIFY(link->port()->bytesAvailable() > 0);
     QCOMPARE(link->pn532_list_target(), 0);
     QVERIFY(link->nfcTagPresent);
 }

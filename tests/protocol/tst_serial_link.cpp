@@ -152,9 +152,11 @@ void SerialLinkTest::doubledAnswer()
     device->pushBehaviour(twice);
     uint8_t dest[WVP_PAYLOAD_MAX] = {};
     const uint8_t first[] = {0x01};
+    const int written = device->writeCount();
     QCOMPARE(link->wvpGet(dest, sizeof dest, first, 1), 0);
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("KQ2381"));
-    QTest::qWait(50);
+    // The copy is on the line before the next request goes out.
+    QTRY_COMPARE(device->writeCount(), written + 2);
     std::memset(dest, 0, sizeof dest);
     const uint8_t second[] = {0x02};
     QCOMPARE(link->wvpGet(dest, sizeof dest, second, 1), 0);

@@ -154,6 +154,7 @@ void SimDevice::writeAll(const QByteArray &bytes)
     if (fd < 0)
         return;
     writeAllToPty(fd, bytes);
+    ++writes;
 }
 
 void SimDevice::run()

@@ -59,6 +59,7 @@ public:
     QStringList frames() const;            // every frame received, lower-case hex
     QList<QByteArray> setPayloads() const; // payloads of the SET frames received
     int frameCount() const;
+    int writeCount() const { return writes; }   // answers (and raw bytes) written so far
     bool waitForFrames(int count, int timeoutMs) const;
     void clearLog();
 
@@ -76,6 +77,7 @@ private:
     QString slavePath;
     std::thread thread;
     std::atomic<bool> stopping{false};
+    std::atomic<int> writes{0};
 
     mutable std::mutex mutex;
     mutable std::condition_variable framesChanged;

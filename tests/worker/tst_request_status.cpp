@@ -2,11 +2,13 @@
 
 #include "AccessType.h"
 #include "NfcImageFixture.h"
+#include "RequestSignalLog.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "TempAppDir.h"
 #include "WorkerFixture.h"
 #include "AppDirectory.h"
+#include "qwvp.h"
 #include "wvpThread.h"
 
 #include <QSettings>
@@ -26,6 +28,8 @@ private slots:
     void serialOutputSwitch();
     void serialPower_data();
     void serialPower();
+    void serialPowerOffCyclesThePort();
+    void requestDuringPowerOffFailsAtOnce();
     void nfcOutputSwitchLongPassword();
     void nfcOutputSwitchResult_data();
     void nfcOutputSwitchResult();
@@ -175,6 +179,58 @@ void RequestStatusTest::serialPower()
     device.clearLog();
     QCOMPARE(request(ACCESS_POWER, {{"powerOn", powerOn}}), events);
     QCOMPARE(device.frames().mid(0, 2), (QStringList{"7e010b003132333435367e", frame}));
+}
+
+namespace {
+const char loginFrame[] = "7e010b003132333435367e";
+const char powerOffFrame[] = "7e05070059007e";
+const char output2OnFrame[] = "7e050c00100201000000007e";
+}
+
+void RequestStatusTest::serialPowerOffCyclesThePort()
+{
+    SimDevice device;
+    QCOMPARE(fixture->connectSerial(device.portPath()), 0);
+    device.watchLine();
+    device.clearLog();
+    // The power-off goes out, then the port is closed; it is open again when the request ends.
+    QCOMPARE(request(ACCESS_POWER, {{"powerOn", 0}}), QStringList{"stage 5 0"});
+    QCOMPARE(device.frames(), (QStringList{loginFrame, powerOffFrame, "close"}));
+    device.clearLog();
+    // The next request comes over the reopened port and logs in again.
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {{"num", 2}, {"value", 1}}), QStringList{"waiting 0"});
+    QCOMPARE(device.frames(), (QStringList{"open", loginFrame, output2OnFrame}));
+}
+
+void RequestStatusTest::requestDuringPowerOffFailsAtOnce()
+{
+    SimDevice device;
+    QCOMPARE(fixture->connectSerial(device.portPath()), 0);
+    wvpThread *w = fixture->worker();
+    // The port stays closed for 2 s; a request that waited for its answer would wait 60 s.
+    fixture->run([w] {
+        w->session->readTimeout = 60000;
+        w->setWaitScale(0.25);
+    });
+    device.watchLine();
+    device.clearLog();
+    RequestSignalLog log(w);
+    QMetaObject::invokeMethod(w, [w] { w->getInfo(ACCESS_POWER, {QVariantMap{{"powerOn", 0}}}); },
+                              Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(device.frames().contains("close"), 10000);
+    // Taken inside the power request's pause, while the port is closed.
+    QMetaObject::invokeMethod(w, [w] { w->getInfo(ACCESS_SWITCH_OUTPUT, {QVariantMap{{"num", 2}, {"value", 1}}}); },
+                              Qt::QueuedConnection);
+    QStringList events;
+    QTRY_VERIFY_WITH_TIMEOUT((events += log.take()).contains("stage 5 0"), 20000);
+    // It failed as a lost link, before the power request ended, and put nothing on the wire.
+    QCOMPARE(events, (QStringList{"waiting 0", "error -1 3 ", "stage 5 0"}));
+    QCOMPARE(device.frames(), (QStringList{loginFrame, powerOffFrame, "close"}));
+
+    device.clearLog();
+    fixture->shortenWaits();
+    QCOMPARE(request(ACCESS_SWITCH_OUTPUT, {{"num", 2}, {"value", 1}}), QStringList{"waiting 0"});
+    QCOMPARE(device.frames(), (QStringList{"open", loginFrame, output2OnFrame}));
 }
 
 void RequestStatusTest::nfcOutputSwitchLongPassword()
