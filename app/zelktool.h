@@ -36,7 +36,7 @@ class EmptyDelegate;
 class FormTexts;
 class PasswordVerify;
 class QCheckBox;
-class QFile;
+class QTemporaryFile;
 class QNetworkReply;
 class QNetworkRequest;
 class QComboBox;
@@ -508,7 +508,7 @@ private:
     QVariantMap updateInfo;                    // the last parsed reply of the update service
     QNetworkReply *updateQueryReply = nullptr; // the query in flight; null when none runs
     QNetworkReply *downloadReply = nullptr;    // the image download in flight
-    QFile *downloadFile = nullptr;             // the image being written, owned here
+    QTemporaryFile *downloadFile = nullptr;    // the download being written, owned here
     bool downloadWriteFailed = false;
     QString updateImageName;                   // the verified image's name in the application directory
     QString updateProductName;                 // the device the update was found for

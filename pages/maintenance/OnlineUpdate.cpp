@@ -1,7 +1,9 @@
 #include "OnlineUpdate.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -94,6 +96,44 @@ QString localImageName(const QString &url)
             return QString();
     }
     return name;
+}
+
+bool mayStoreImageAs(const QString &directory, const QString &name)
+{
+    if (name.compare(QLatin1String("config.ini"), Qt::CaseInsensitive) == 0)
+        return false;
+    const QFileInfo target(QDir(directory).filePath(name));
+    if (!target.exists() && !target.isSymLink())
+        return true;
+    return target.isFile() && name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+}
+
+bool storeImage(const QString &partPath, const QString &directory, const QString &name)
+{
+    const QString target = QDir(directory).filePath(name);
+    if (!mayStoreImageAs(directory, name)) {
+        QFile::remove(partPath);
+        return false;
+    }
+    // An earlier image steps aside first and comes back if the new one cannot take its place.
+    QString earlier;
+    const QFileInfo standing(target);
+    if (standing.exists() || standing.isSymLink()) {
+        earlier = partPath + QStringLiteral(".earlier");
+        if (!QFile::rename(target, earlier)) {
+            QFile::remove(partPath);
+            return false;
+        }
+    }
+    if (!QFile::rename(partPath, target)) {
+        if (!earlier.isEmpty())
+            QFile::rename(earlier, target);
+        QFile::remove(partPath);
+        return false;
+    }
+    if (!earlier.isEmpty())
+        QFile::remove(earlier);
+    return true;
 }
 
 Md5Result checkMd5(const QString &path, const QString &expected)

@@ -35,6 +35,16 @@ ErrorReply classifyErrorBody(const QByteArray &body);
 // (empty, "." or "..", a "/" or "\" after decoding, control characters).
 QString localImageName(const QString &url);
 
+// Whether a downloaded image may be kept as name in directory: never as the settings file
+// (config.ini, in any letter case), and where an entry of that name exists only when it is
+// an image file (".bin") itself, an earlier download of that name.
+bool mayStoreImageAs(const QString &directory, const QString &name);
+
+// Moves the verified download at partPath to name in directory, replacing only an earlier
+// image of that name. False when the name is not free for an image or the move fails; the
+// download is then removed and whatever stood under that name is unchanged.
+bool storeImage(const QString &partPath, const QString &directory, const QString &name);
+
 struct Md5Result
 {
     bool match = false;

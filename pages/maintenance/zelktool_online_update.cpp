@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryFile>
 
 using OnlineUpdate::RowState;
 using OnlineUpdate::Tip;
@@ -145,16 +146,20 @@ void zelkTool::startImageDownload()
     const QUrl address(url, QUrl::TolerantMode);
     const QString name = OnlineUpdate::localImageName(url);
     // The image comes the way the query went; a name that could leave the application
-    // directory is refused before any file is opened.
-    if (name.isEmpty() || address.scheme() != QLatin1String("https")) {
+    // directory, or that config.ini or another file the program keeps already has, is
+    // refused before any file is opened.
+    if (name.isEmpty() || address.scheme() != QLatin1String("https")
+        || !OnlineUpdate::mayStoreImageAs(appDirPath, name)) {
         qDebug() << "startImageDownload" << "refused" << url;
         setUpdateRow(RowState::ReadyToQuery, updateTip);
         showMaintenanceResult(tr("Image download failed"));
         return;
     }
-    downloadFile = new QFile(appDirPath + QLatin1Char('/') + name);
+    // The image arrives in a file of its own and takes its name only once it is whole and
+    // verified, so a failed download leaves an earlier file of that name as it was.
+    downloadFile = new QTemporaryFile(appDirPath + QStringLiteral("/.image-download-XXXXXX"));
     qDebug() << "startImageDownload" << name;
-    if (!downloadFile->open(QIODevice::WriteOnly)) {
+    if (!downloadFile->open()) {
         qDebug() << "file open error";
         delete downloadFile;
         downloadFile = nullptr;
@@ -215,7 +220,9 @@ void zelkTool::onHttpFinished()
     const bool flushed = downloadFile->flush();
     const qint64 written = downloadFile->size();
     downloadFile->close();
-    const QString path = downloadFile->fileName();
+    const QString partPath = downloadFile->fileName();
+    // From here the download's file is removed by name, or moved to its place.
+    downloadFile->setAutoRemove(false);
     delete downloadFile;
     downloadFile = nullptr;
 
@@ -223,20 +230,28 @@ void zelkTool::onHttpFinished()
     const qint64 size = updateInfo.value(QStringLiteral("size")).toLongLong();
     if (!received || downloadWriteFailed || !flushed || written < size) {
         qDebug() << "onHttpFinished" << "incomplete" << written << "of" << size;
-        QFile::remove(path);
+        QFile::remove(partPath);
         updateImageName.clear();
         setUpdateRow(RowState::ReadyToQuery, updateTip);
         showMaintenanceResult(tr("Image download failed"));
         return;
     }
-    const OnlineUpdate::Md5Result md5 = OnlineUpdate::checkMd5(path, updateInfo.value(QStringLiteral("md5")).toString());
+    const OnlineUpdate::Md5Result md5 =
+        OnlineUpdate::checkMd5(partPath, updateInfo.value(QStringLiteral("md5")).toString());
     qDebug() << "onHttpFinished" << "md5" << md5.digest;
     if (!md5.match) {
-        QFile::remove(path);
+        QFile::remove(partPath);
         updateImageName.clear();
         setUpdateRow(RowState::ReadyToQuery, Tip::Empty);
         showMaintenanceResult(tr("%2 MD5 verification failed! %1")
                                   .arg(md5.digest, updateInfo.value(QStringLiteral("filename")).toString()));
+        return;
+    }
+    if (!OnlineUpdate::storeImage(partPath, appDirPath, updateImageName)) {
+        qDebug() << "onHttpFinished" << "not stored as" << updateImageName;
+        updateImageName.clear();
+        setUpdateRow(RowState::ReadyToQuery, updateTip);
+        showMaintenanceResult(tr("Image download failed"));
         return;
     }
     setUpdateRow(RowState::ImageReady, Tip::NewVersion);

@@ -62,6 +62,8 @@ private slots:
     void replies();
     void downloads_data();
     void downloads();
+    void downloadNames_data();
+    void downloadNames();
     void anotherDeviceGetsNothing();
     void untrustedCertificate();
     void languageSwitchKeepsRow();
@@ -73,7 +75,7 @@ private:
     QString tip() const { return widget<QLabel>(window.get(), "checkUpdateTip_label")->text(); }
     // Waits until the row is out of its querying and downloading states.
     bool settled() const;
-    // The files of the application directory besides config.ini and log/.
+    // The files of the application directory besides config.ini and log/, hidden ones included.
     QStringList downloadedFiles() const;
     QJsonObject answerFor(const QString &version, const QString &url, const QByteArray &content,
                           const QString &filename = "KQ2381.1.10");
@@ -141,7 +143,7 @@ bool tst_OnlineUpdate::settled() const
 
 QStringList tst_OnlineUpdate::downloadedFiles() const
 {
-    QStringList files = QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QStringList files = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     files.removeAll("config.ini");
     return files;
 }
@@ -298,6 +300,73 @@ void tst_OnlineUpdate::downloads()
     } else {
         QCOMPARE(spy.count(), 0);
     }
+}
+
+void tst_OnlineUpdate::downloadNames_data()
+{
+    QTest::addColumn<QString>("name");         // the last segment of the image's url
+    QTest::addColumn<QByteArray>("standing");  // a file of that name before the press; empty: none or config.ini
+    QTest::addColumn<QString>("kind");         // how the download goes
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("stored");
+    const QStringList failed{"Image download failed"};
+    const QByteArray earlier("earlier image");
+    QTest::newRow("the settings file") << "config.ini" << QByteArray() << "whole" << failed << 1 << false;
+    QTest::newRow("a file of the program") << "zelkTool" << QByteArray("\x7f" "ELF") << "whole" << failed << 1 << false;
+    QTest::newRow("an earlier image, replaced when verified")
+        << "KQ2381.1.10.bin" << earlier << "whole" << QStringList() << 2 << true;
+    QTest::newRow("an earlier image, download cut short")
+        << "KQ2381.1.10.bin" << earlier << "cut" << failed << 2 << false;
+    QTest::newRow("an earlier image, MD5 mismatch")
+        << "KQ2381.1.10.bin" << earlier << "md5" << QStringList{"KQ2381.1.10 MD5 verification failed! %1"} << 2
+        << false;
+}
+
+void tst_OnlineUpdate::downloadNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, standing);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, messages);
+    QFETCH(int, requests);
+    QFETCH(bool, stored);
+    const QString path = dir->path() + "/" + name;
+    if (!standing.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(standing);
+    }
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+    QVERIFY(!kept.isEmpty());
+    const QStringList others = downloadedFiles();
+
+    const QByteArray content = image(300000);
+    const QString imageUrlPath = "/img/" + name;
+    QJsonObject answer = answerFor("2.0", server.url(imageUrlPath), content);
+    QJsonObject imageRoute{{"bodyFile", server.writeFile("image.bin", content)}};
+    if (kind == "cut")
+        imageRoute.insert("cut", content.size() / 2);
+    if (kind == "md5")
+        answer.insert("md5", QString(32, 'a'));
+    server.setRoutes({{queryPath, reply(answer)}, {imageUrlPath, imageRoute}});
+    press();
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !window->downloadReply, 10000);
+    QCOMPARE(server.requests().size(), requests);
+    if (kind == "md5")
+        messages = QStringList{messages.at(0).arg(md5Of(content))};
+    QCOMPARE(shown, messages);
+    QCOMPARE(button()->text(), stored ? QString("Upgrade Now") : QString("Up to date"));
+
+    // The file under that name is the verified image, or what stood there before.
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), stored ? content : kept);
+    // No download is left beside it.
+    QCOMPARE(downloadedFiles(), others);
 }
 
 void tst_OnlineUpdate::anotherDeviceGetsNothing()

@@ -31,6 +31,8 @@ private slots:
     void localImageName();
     void md5_data();
     void md5();
+    void storeImage_data();
+    void storeImage();
 };
 
 using FirmwareImageCheck::Device;
@@ -292,6 +294,75 @@ void tst_MaintenanceRules::md5()
     const OnlineUpdate::Md5Result result = OnlineUpdate::checkMd5(path, expected);
     QTEST(result.match, "match");
     QCOMPARE(result.digest, QString(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+}
+
+void tst_MaintenanceRules::storeImage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("partThere");   // the verified download still on disk
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("new image") << "KQ2381.1.10.bin" << true << true << true;
+    QTest::newRow("new name of another kind") << "KQ2381.1.10.img" << true << true << true;
+    QTest::newRow("earlier image of that name") << "old.bin" << true << true << true;
+    QTest::newRow("earlier image, upper-case extension") << "OLD.BIN" << true << true << true;
+    QTest::newRow("the settings file") << "config.ini" << true << false << false;
+    QTest::newRow("the settings file in other letters, absent") << "Config.INI" << true << false << false;
+    QTest::newRow("the program") << "zelkTool" << true << false << false;
+    QTest::newRow("a file of the user") << "notes.txt" << true << false << false;
+    QTest::newRow("the log directory") << "log" << true << false << false;
+    QTest::newRow("a directory named like an image") << "dir.bin" << true << false << false;
+    QTest::newRow("download gone: the earlier image stays") << "old.bin" << false << true << false;
+}
+
+void tst_MaintenanceRules::storeImage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, partThere);
+    QTemporaryDir temp;
+    const QDir dir(temp.path());
+    // What the application directory already holds, with its contents.
+    const QMap<QString, QByteArray> standing{{"config.ini", "[SerialPortInfo]\nport=ttyS0\n"},
+                                             {"zelkTool", "\x7f" "ELF"},
+                                             {"notes.txt", "field notes"},
+                                             {"old.bin", "earlier image"},
+                                             {"OLD.BIN", "earlier image too"}};
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it) {
+        QFile file(dir.filePath(it.key()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
+    QVERIFY(dir.mkdir("log") && dir.mkdir("dir.bin"));
+    const QString part = dir.filePath(".image-download-abc123");
+    if (partThere) {
+        QFile file(part);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("verified image");
+    }
+
+    QTEST(OnlineUpdate::mayStoreImageAs(dir.path(), name), "allowed");
+    const bool stored = OnlineUpdate::storeImage(part, dir.path(), name);
+    QTEST(stored, "stored");
+    QVERIFY(!QFileInfo::exists(part));
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it) {
+        QFile file(dir.filePath(it.key()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored && it.key() == name ? QByteArray("verified image") : it.value());
+    }
+    QVERIFY(QFileInfo(dir.filePath("log")).isDir() && QFileInfo(dir.filePath("dir.bin")).isDir());
+    QFile target(dir.filePath(name));
+    if (stored) {
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("verified image"));
+    }
+    // Nothing else was left behind.
+    QStringList expected = standing.keys() + QStringList{"log", "dir.bin"};
+    if (stored && !standing.contains(name))
+        expected << name;
+    expected.sort();
+    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    QCOMPARE(entries, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_MaintenanceRules)
