@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -399,9 +400,11 @@ void tst_DeviceSettingWrite::loadedValuesGoBackAsTheDeviceHoldsThem()
     record.threshold.continueTime = "0";
     record.threshold.lockTime = "0";
     window->onRecvDeviceSettingStatus(record);
-    // A pressure sensor has no temperature row.
-    ds()->thresholdSettingTemp_frame->hide();
-    ds()->thresholdSettingHumi_frame->hide();
+    // A pressure sensor has no other threshold row.
+    for (QFrame *frame : ds()->thresholdSetting_gb->findChildren<QFrame *>(QRegularExpression("^thresholdSetting[A-Za-z0-9]+_frame$"))) {
+        if (frame != ds()->thresholdSettingPressure_frame && !frame->objectName().endsWith("Data_frame"))
+            frame->hide();
+    }
     QVERIFY(ds()->thresholdSettingPressureData_frame->isVisible());
     QCOMPARE(ds()->loraReportingInterval_lineedit->text(), QString("1"));
     QCOMPARE(ds()->thresholdPressureCollectInterval_lineedit->text(), QString("1.5"));

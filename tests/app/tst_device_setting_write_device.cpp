@@ -98,12 +98,14 @@ private slots:
     void serialRoundTrip();
     void nfcRoundTrip_data();
     void nfcRoundTrip();
+    void pt100LimitsFromTheTag();
     void nfcWithoutTagWritesNothing();
 
 private:
     void connectSerial(const QString &model);
     void connectNfc(SimNfcReader &reader);
-    void loadNfc(SimNfcReader &reader, const QByteArray &product, const QByteArray &pnArea, const QByteArray &block);
+    void loadNfc(SimNfcReader &reader, const QByteArray &product, const QByteArray &pnArea, const QByteArray &block,
+                 int reportingSeconds = 90, const QByteArray &swver = QByteArray());
     DeviceSettingForm *ds() { return window->deviceSettingUi; }
     void verifyNoPasswordLogged(const QStringList &passwords);
 
@@ -253,16 +255,25 @@ void tst_DeviceSettingWriteDevice::connectNfc(SimNfcReader &reader)
 }
 
 void tst_DeviceSettingWriteDevice::loadNfc(SimNfcReader &reader, const QByteArray &product, const QByteArray &pnArea,
-                                           const QByteArray &block)
+                                           const QByteArray &block, int reportingSeconds, const QByteArray &swver)
 {
     NfcImageFixture image;
     image.putImage(0, "0000");
     image.putImage(46, NfcImageFixture::padded(product, 8));
     image.putImage(64, pnArea);
-    // Reporting interval 90 s, collecting interval 90 s.
-    image.putImage(450, LeBytes().u16(90).data());
+    // Reporting interval in whole seconds (shown in minutes), collecting interval 90 s.
+    image.putImage(450, LeBytes().u16(uint16_t(reportingSeconds)).data());
     image.putImage(448, LeBytes().u16(90).data());
     image.putImage(512, block);
+    if (!swver.isEmpty())
+        image.putImage(32, swver);
+    // Screen: auto sleep on, display mode 2.
+    image.putImage(452, LeBytes().u8(1).data());
+    image.putImage(460, LeBytes().u8(2).data());
+    // Abnormal values: on, maximum 12, set value 55, three retries 5 apart.
+    image.putImage(454, LeBytes().u8(1).data());
+    image.putImage(456, LeBytes().i16(12).u8(55).data());
+    image.putImage(461, LeBytes().u8(0).u8(3).u8(5).data());
     // Rule 1: over 30.0 and below 10.0 degrees (86.0 and 50.0 °F), continue 0, lock 10 min.
     image.putImage(384, LeBytes().u8(4).i16(300).i16(100).u16(0).u16(600).u8(1).i16(860).i16(500).data());
     image.putImage(398, QByteArray(14, '\0'));
@@ -281,6 +292,8 @@ void tst_DeviceSettingWriteDevice::nfcRoundTrip_data()
     QTest::addColumn<QByteArray>("product");
     QTest::addColumn<QByteArray>("pnArea");
     QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<int>("reporting");
+    QTest::addColumn<QByteArray>("swver");   // empty: the fixture's
     QByteArray zvPn(64, '\0');
     zvPn.replace(92 - 64, 5, "PT100");
     zvPn.replace(101 - 64, 2, "E0");
@@ -289,14 +302,17 @@ void tst_DeviceSettingWriteDevice::nfcRoundTrip_data()
     zv.replace(0, 3, QByteArray::fromHex("010001"));
     zv.replace(4, 2, LeBytes().i16(-5).data());
     zv.replace(8, 2, LeBytes().i16(-9).data());
-    QTest::newRow("ZV610 PT100") << QByteArray("ZV610") << zvPn << zv;
+    QTest::newRow("ZV610 PT100") << QByteArray("ZV610") << zvPn << zv << 90 << QByteArray();
     QByteArray jhPn(64, '\0');
     jhPn.replace(0, 5, "JH832");
     jhPn.replace(77 - 64, 2, "E0");
     QByteArray jh(112, '\0');
     jh.replace(74, 3, LeBytes().u16(1500).u8(1).data());
     jh.replace(106, 3, LeBytes().u16(600).u8(0).data());
-    QTest::newRow("JH832") << QByteArray("JH832") << jhPn << jh;
+    // The activity group's calibration is always on in an air sensor.
+    jh[34] = 1;
+    // At least two minutes on this model: 150 s shows as 2; a firmware with display modes.
+    QTest::newRow("JH832") << QByteArray("JH832") << jhPn << jh << 150 << QByteArray("0120");
 }
 
 void tst_DeviceSettingWriteDevice::nfcRoundTrip()
@@ -304,9 +320,11 @@ void tst_DeviceSettingWriteDevice::nfcRoundTrip()
     QFETCH(QByteArray, product);
     QFETCH(QByteArray, pnArea);
     QFETCH(QByteArray, block);
+    QFETCH(int, reporting);
+    QFETCH(QByteArray, swver);
     SimNfcReader reader;
     reader.setPassword("135790");
-    loadNfc(reader, product, pnArea, block);
+    loadNfc(reader, product, pnArea, block, reporting, swver);
     if (QTest::currentTestFailed())
         return;
     const QByteArray before = reader.deviceImageBytes();
@@ -324,12 +342,12 @@ void tst_DeviceSettingWriteDevice::nfcRoundTrip()
     QCOMPARE(messages, QStringList());
     const QByteArray after = reader.deviceImageBytes();
     QCOMPARE(after.size(), before.size());
-    QList<int> changed;
+    QStringList changed;
     for (int i = 0; i < before.size(); ++i) {
         if (before.at(i) != after.at(i))
-            changed << i;
+            changed << QStringLiteral("%1:%2>%3").arg(i).arg(uint8_t(before.at(i))).arg(uint8_t(after.at(i)));
     }
-    QCOMPARE(changed, QList<int>());
+    QCOMPARE(changed.join(QLatin1Char(' ')), QString());
 
     // A changed over value reaches the tag in tenths of a degree.
     ds()->thresholdTempGrater_lineedit->setText("31");
@@ -338,8 +356,26 @@ void tst_DeviceSettingWriteDevice::nfcRoundTrip()
     window->ui->nfcWriteDevSetting_btn->click();
     QTRY_VERIFY_WITH_TIMEOUT(!reader.sramWrites().isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(reader.deviceImageBytes().mid(384 + 1, 2), LeBytes().i16(310).data(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.deviceImageBytes().mid(NfcImageFixture::image(384 + 1), 2), LeBytes().i16(310).data(), 15000);
     verifyNoPasswordLogged({"135790"});
+}
+
+void tst_DeviceSettingWriteDevice::pt100LimitsFromTheTag()
+{
+    SimNfcReader reader;
+    QByteArray zvPn(64, '\0');
+    zvPn.replace(92 - 64, 5, "PT100");
+    loadNfc(reader, "ZV610", zvPn, QByteArray(112, '\0'));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window->deviceInfo.subType, QString("ZV610-PT100"));
+    QVERIFY(ds()->thresholdSettingTempData_frame->isVisible());
+    ds()->thresholdTempGrater_lineedit->setText("801");
+    QVERIFY(!window->onDeviceSettingSave_btn_clicked());
+    QTRY_COMPARE(messages, QStringList{QString::fromUtf8("Valid Range: -200-800 \u00b0C. And the first input value "
+                                                         "could not be equal to the second input value.")});
+    ds()->thresholdTempGrater_lineedit->setText("800");
+    QVERIFY(window->onDeviceSettingSave_btn_clicked());
 }
 
 void tst_DeviceSettingWriteDevice::nfcWithoutTagWritesNothing()
