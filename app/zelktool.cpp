@@ -667,6 +667,7 @@ void zelkTool::showLostLink()
 void zelkTool::onCommandError(int ret, int type, QString desc)
 {
     waitingWnd->hide();
+    settleNfcPasswordChange(ret, type);
     settlePasswordChange(type);
     if (ret > 0)
         showActionStatus(tr("Failed"));

@@ -13,6 +13,7 @@
 #include "channels/ChannelRowModel.h"
 #include "PendingSlots.h"
 #include "status/ModelDetection.h"
+#include "devicesetting/DeviceSettingSave.h"
 #include "status/SensorLayout.h"
 
 #include <QList>
@@ -231,6 +232,11 @@ private slots:
     void onZ9ChannelGetData();
     void onZ9ChannelFetchClicked();
     void on_z9ChannelFetchAll_btn_clicked();
+    // Device-setting page: the save, the NFC write and the CO2 calibration
+    bool onDeviceSettingSave_btn_clicked();
+    void on_nfcWriteDevSetting_btn_clicked();
+    void onCalibrationSettingCo2MC_btn_clicked();
+    void onCalibrationSettingCo2FCR_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -576,6 +582,16 @@ private:
     QParallelAnimationGroup *z9Ai2CheckGroup = nullptr;
     QRegExpValidator *channelNameValidator = nullptr;     // shared by every name edit of both tables
     QRegExpValidator *channelNumberValidator = nullptr;   // slave ids, addresses, quantities, places
+    // Device-setting page: the save, the NFC write and the CO2 calibration
+    friend class tst_DeviceSettingWrite;
+    friend class tst_DeviceSettingWriteDevice;
+    DeviceSettingSave::Input readDeviceSettingForm() const;
+    void startCo2Calibration(int mode);
+    void settleNfcPasswordChange(int ret, int type);
+    QVariantMap nfcSettingMap;                        // the write that waits for the NFC write button
+    QMap<QString, QVariant> exportConfigMap;          // sections of the configuration export
+    QHash<QString, QPair<QString, int>> loadedSeconds;   // interval edits as the last read filled them
+    QString dialogPasswordBeforeChange;               // the NFC dialog's password before a change went out
 };
 
 #endif // ZELKTOOL_H

@@ -35,17 +35,6 @@ void setPattern(QLineEdit *edit, const QString &pattern)
     edit->setValidator(new QRegExpValidator(QRegExp(pattern), edit));
 }
 
-// A slot that another part of the page provides is connected by name once it exists.
-void linkByName(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
-    if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        qDebug() << "not wired yet:" << method;
-        return;
-    }
-    QObject::connect(sender, signal, receiver, slot);
-}
-
 } // namespace
 
 // What the load and the editing rules change on the form, as the form was built: the next
@@ -72,7 +61,7 @@ void zelkTool::setupDeviceSettingPage()
     ui->nfcWriteDevSetting_btn->hide();
 
     connect(ds->channelChangePwd_cb, &QCheckBox::clicked, this, &zelkTool::onChannelChangePwd_cb_clicked);
-    linkByName(ds->deviceSettingSave_btn, SIGNAL(clicked(bool)), this, SLOT(onDeviceSettingSave_btn_clicked()));
+    connect(ds->deviceSettingSave_btn, &QPushButton::clicked, this, &zelkTool::onDeviceSettingSave_btn_clicked);
     connect(ds->loraAllowCalibration_cb, &QCheckBox::clicked, this, &zelkTool::onLoraAllowCalibration_cb_clicked);
     connect(ds->loraTempCaliVal_lineedit, &QLineEdit::textChanged, this,
             &zelkTool::onLoraTempCaliVal_lineedit_textChanged);
@@ -89,9 +78,10 @@ void zelkTool::setupDeviceSettingPage()
             &zelkTool::onPressureUnit_cbx_currentIndexChanged);
     connect(ds->loraDeviceType_cbx, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { onLoraDeviceType_cbx_currentIndexChanged(deviceSettingUi->loraDeviceType_cbx->itemText(index)); });
-    linkByName(ds->calibrationSettingCo2MC_btn, SIGNAL(clicked()), this, SLOT(onCalibrationSettingCo2MC_btn_clicked()));
-    linkByName(ds->calibrationSettingCo2FCR_btn, SIGNAL(clicked()), this,
-               SLOT(onCalibrationSettingCo2FCR_btn_clicked()));
+    connect(ds->calibrationSettingCo2MC_btn, &QPushButton::clicked, this,
+            &zelkTool::onCalibrationSettingCo2MC_btn_clicked);
+    connect(ds->calibrationSettingCo2FCR_btn, &QPushButton::clicked, this,
+            &zelkTool::onCalibrationSettingCo2FCR_btn_clicked);
     connect(ds->classType_cbx, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &zelkTool::onClassType_cbx_currentIndexChanged);
 
@@ -215,6 +205,11 @@ void zelkTool::setupDeviceSettingPage()
                             ds->thresholdPressureLess_lineedit, ds->calibrationSettingTemp_lineedit})
         connect(edit, &QLineEdit::textEdited, this, &zelkTool::onKeptFieldEdited);
 
+    // No key of the settings write carries the humidity threshold: the row shows what was
+    // loaded and takes no input that a save would drop.
+    ds->thresholdSettingHumi_cb->setEnabled(false);
+    ds->thresholdSettingHumiData_frame->setEnabled(false);
+
     snapshotDeviceSettingForm();
     registerPageReset([this] { resetDeviceSettingForm(); });
 }
@@ -265,6 +260,10 @@ void zelkTool::resetDeviceSettingForm()
     pressureValues.clear();
     abnormalRetryCount.clear();
     abnormalRetryInterval.clear();
+    loadedSeconds.clear();
+    // A kept write belongs to the device it was saved for.
+    nfcSettingMap.clear();
+    ui->nfcWriteDevSetting_btn->hide();
     if (!deviceSettingBuilt)
         return;
     const DeviceSettingFormState &built = *deviceSettingBuilt;

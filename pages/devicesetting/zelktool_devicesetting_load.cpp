@@ -222,6 +222,20 @@ void zelkTool::onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO get_device_info
     ds->cellularApnPwd_lineedit->setText(r.apnPwd);
     ds->cellularApnValue_lineedit->setText(r.apn);
     onThresholdSettingCbClicked();
+
+    // The minutes shown may be rounded (90 s shows "1" or "1.5"): an edit the engineer leaves
+    // as loaded is saved with the device's seconds.
+    loadedSeconds.clear();
+    loadedSeconds.insert(ds->loraReportingInterval_lineedit->objectName(),
+                         {ds->loraReportingInterval_lineedit->text(), r.reportingInterval.toInt()});
+    for (const ThresholdRow &row : thresholdRows()) {
+        if (QLineEdit *edit = dsWidget<QLineEdit>(thresholdEdit(row, "CollectInterval"))) {
+            if (!row.intervalInSeconds)
+                loadedSeconds.insert(edit->objectName(), {edit->text(), r.thresholdDataCollectInterval.toInt()});
+        }
+    }
+    loadedSeconds.insert(ds->thresholdTempCollectInterval_lineedit->objectName(),
+                         {ds->thresholdTempCollectInterval_lineedit->text(), r.thresholdDataCollectInterval.toInt()});
     onWaitingVisible(false);
 }
 

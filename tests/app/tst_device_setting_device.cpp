@@ -117,6 +117,9 @@ void tst_DeviceSettingDevice::connectWindow(const QString &model)
     QVERIFY(profile->isValid());
     for (auto it = settingsAnswers.cbegin(); it != settingsAnswers.cend(); ++it)
         profile->setAnswer(it.key(), it.value());
+    // The Y6 controllers answer the same rule with the limits and the two times exchanged.
+    if (model.contains(QLatin1String("Y6")))
+        profile->setAnswer(QStringLiteral("5201"), QStringLiteral("02ecff5e0196005a00019001e2ff"));
     profile->install(*device);
     profile->writeConfig();
     const QString path = device->portPath();
@@ -150,7 +153,8 @@ void tst_DeviceSettingDevice::entryLoadsTheDevice_data()
     const Texts rule{{"loraReportingInterval_lineedit", "60"}, {"thresholdTempGrater_lineedit", "35"},
                      {"thresholdTempLess_lineedit", ""}, {"thresholdTempCollectInterval_lineedit", "10"},
                      {"thresholdSettingTemp_cb", "ticked"}};
-    Texts y6{{"loraReportingInterval_lineedit", "60"}};
+    Texts y6 = rule;
+    y6.insert({{"thresholdTempContinueTime_lineedit", "1"}, {"thresholdTempLockTime_lineedit", "2"}});
     y6.insert({{"intelligentReport_cb", "ticked"}, {"loraAllowCalibration_cb", "ticked"},
                {"loraTempCaliVal_lineedit", "-0.5"}, {"loraHumiCaliVal_lineedit", "7"}});
     Texts valve = rule;
@@ -211,7 +215,8 @@ void tst_DeviceSettingDevice::connectNfc(SimNfcReader &reader)
 void tst_DeviceSettingDevice::nfcStatusFillsTheForm_data()
 {
     QTest::addColumn<QByteArray>("product");
-    QTest::addColumn<QByteArray>("pn");
+    QTest::addColumn<QByteArray>("pnArea");   // image bytes 64-127: the part-number pieces
+    QTest::addColumn<QString>("subType");
     QTest::addColumn<QByteArray>("block");   // the threshold block of the image
     QTest::addColumn<Texts>("expected");
     const Texts rule{{"loraReportingInterval_lineedit", "60"}, {"thresholdTempGrater_lineedit", "30"},
@@ -225,7 +230,12 @@ void tst_DeviceSettingDevice::nfcStatusFillsTheForm_data()
     zvTexts.insert({{"dataCollectionTemp_cb", "ticked"}, {"calibrationSettingTemp_cb", "ticked"},
                     {"calibrationSettingTemp_lineedit", "-0.5"}, {"thresholdTempCollectInterval_lineedit", "10"},
                     {"thresholdTempContinueTime_lineedit", "5"}, {"thresholdTempLockTime_lineedit", "10"}});
-    QTest::newRow("ZV610 with a PT100 probe") << QByteArray("ZV610") << QByteArray("PT100-E0") << zv << zvTexts;
+    // A ZV sensor's part number starts with the 9-byte piece at image 92, then 101, 110, 119.
+    QByteArray zvPn(64, '\0');
+    zvPn.replace(92 - 64, 5, "PT100");
+    zvPn.replace(101 - 64, 2, "E0");
+    QTest::newRow("ZV610 with a PT100 probe") << QByteArray("ZV610") << zvPn << QString("ZV610-PT100-E0") << zv
+                                              << zvTexts;
     // The CO2 alarm at 1500 ppm (on) and the TVOC alarm at 600 ppb (off).
     QByteArray jh(112, '\0');
     jh.replace(74, 3, LeBytes().u16(1500).u8(1).data());
@@ -233,13 +243,18 @@ void tst_DeviceSettingDevice::nfcStatusFillsTheForm_data()
     Texts jhTexts = rule;
     jhTexts.insert({{"thresholdCo2Grater_lineedit", "1500"}, {"thresholdSettingCo2_cb", "ticked"},
                     {"thresholdTVOCGrater_lineedit", "600"}, {"thresholdSettingTVOC_cb", "unticked"}});
-    QTest::newRow("JH832") << QByteArray("JH832") << QByteArray("JH832-E0") << jh << jhTexts;
+    // Other sensors: the 5-byte pieces at image 64, then 77, 82, 87.
+    QByteArray jhPn(64, '\0');
+    jhPn.replace(0, 5, "JH832");
+    jhPn.replace(77 - 64, 2, "E0");
+    QTest::newRow("JH832") << QByteArray("JH832") << jhPn << QString("JH832-JH832-E0") << jh << jhTexts;
 }
 
 void tst_DeviceSettingDevice::nfcStatusFillsTheForm()
 {
     QFETCH(QByteArray, product);
-    QFETCH(QByteArray, pn);
+    QFETCH(QByteArray, pnArea);
+    QFETCH(QString, subType);
     QFETCH(QByteArray, block);
     QFETCH(Texts, expected);
     SimNfcReader reader;
@@ -247,7 +262,7 @@ void tst_DeviceSettingDevice::nfcStatusFillsTheForm()
     // A name longer than four characters lives in the long-name field.
     image.putImage(0, "0000");
     image.putImage(46, NfcImageFixture::padded(product, 8));
-    image.putImage(64, NfcImageFixture::padded(pn, 64));
+    image.putImage(64, pnArea);
     image.putImage(450, LeBytes().u16(3600).data());
     image.putImage(448, LeBytes().u16(600).data());
     image.putImage(512, block);
@@ -259,6 +274,7 @@ void tst_DeviceSettingDevice::nfcStatusFillsTheForm()
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QString::fromLatin1(product), 15000);
+    QCOMPARE(window->deviceInfo.subType, subType);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QTRY_COMPARE_WITH_TIMEOUT(state(it.key()), it.key() + "=" + it.value(), 15000);
     // Entering the page over NFC reads nothing more and keeps the form.
