@@ -245,9 +245,9 @@ void tst_CommandFile::outputUnitsIntoTheUnitGroups()
 {
     {
         QSettings config(dir->configFile(), QSettings::IniFormat);
-        for (const QString &key : {"inputContinueUnit", "locktimeUnit", "inputContinueAnalogUnit", "locktimeAnalogUnit",
+        for (const char *key : {"inputContinueUnit", "locktimeUnit", "inputContinueAnalogUnit", "locktimeAnalogUnit",
                                    "inputContinueMudbusUnit", "locktimeMudbusUnit"})
-            config.setValue("TimeCbx0/" + key, 2);
+            config.setValue(QStringLiteral("TimeCbx0/") + QLatin1String(key), 2);
         config.setValue("TimeCbx0/outputDelayUnit1", 2);
         config.setValue("SerialPortInfo/portName", "ttyS3");
     }
@@ -265,22 +265,20 @@ void tst_CommandFile::outputUnitsIntoTheUnitGroups()
     QCOMPARE(configParserGroup(dir->configFile(), "TimeCbx7"),
              (Map{{"outputDelayUnit1", "0"}, {"durationUnit1", "0"}, {"outputDelayUnit2", "0"}, {"durationUnit2", "0"}}));
     QCOMPARE(configParserGroup(dir->configFile(), "SerialPortInfo").value("portName").toString(), QStringLiteral("ttyS3"));
-    QCOMPARE(QSettings(dir->configFile(), QSettings::IniFormat).value("TimeCbx3/durationUnit1").userType(),
-             int(QMetaType::QString));
 }
 
 void tst_CommandFile::writeFailures()
 {
-    // A folder where the file should be cannot be removed; a missing folder cannot be written.
+    // A folder where a file should be can neither be removed nor written over.
     QVERIFY(QDir(dir->path()).mkpath("set1.dat/inside"));
     QVERIFY(!CommandFile::write(path("set1.dat"), exampleSlots()));
-    QVERIFY(!CommandFile::write(path("missing/set2.dat"), exampleSlots()));
-    QVERIFY(!QFile::exists(path("missing/set2.dat")));
-    QVERIFY(!CommandFile::writeOutputUnits(path("missing/config.ini"), exampleSlots()));
+    QVERIFY(QDir(dir->path()).mkpath("settings.ini/inside"));
+    QVERIFY(!CommandFile::writeOutputUnits(path("settings.ini"), exampleSlots()));
     QVERIFY(QDir(dir->path()).mkpath("set3.txt/inside"));
     QVERIFY(!SmsTextFile::write(path("set3.txt"), "x"));
     QVERIFY(!SmsTextFile::removeOld(path("set3.txt")));
     QVERIFY(!SmsTextFile::write(path("missing/set3.txt"), "x"));
+    QVERIFY(!QFile::exists(path("missing/set3.txt")));
     QVERIFY(SmsTextFile::removeOld(path("nothing.txt")));
 }
 

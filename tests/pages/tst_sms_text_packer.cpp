@@ -5,9 +5,11 @@
 
 namespace {
 
-// A frame of the serial protocol of n bytes in all: start, SET type, length, payload, end.
+// A frame of the serial protocol of n bytes in all (5 at least): start, SET type, length,
+// payload, end.
 QByteArray frame(int n, int seed)
 {
+    Q_ASSERT(n >= 5);
     QByteArray bytes(n, '\0');
     bytes[0] = char(0x7e);
     bytes[1] = char(0x05);
@@ -79,7 +81,7 @@ void tst_SmsTextPacker::packing_data()
     QTest::newRow("100 bytes between") << QList<int>{10, 100, 10} << QList<int>{16, 136, 16} << Groups{{0}, {1}, {2}};
     QTest::newRow("100 bytes last") << QList<int>{10, 10, 100} << QList<int>{28, 136} << Groups{{0, 1}, {2}};
     QTest::newRow("93 bytes fill a chunk, one more starts the next")
-        << QList<int>{60, 33, 1} << QList<int>{124, 4} << Groups{{0, 1}, {2}};
+        << QList<int>{60, 33, 5} << QList<int>{124, 8} << Groups{{0, 1}, {2}};
     QTest::newRow("94 bytes alone, then two small")
         << QList<int>{94, 46, 47} << QList<int>{128, 124} << Groups{{0}, {1, 2}};
 }
