@@ -93,6 +93,7 @@ private slots:
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void cancelledOpen();
+    void anotherDeviceForgetsTheSmsText();
 
 private:
     QString path(const QString &name) const { return dir->path() + QLatin1Char('/') + name; }
@@ -421,6 +422,14 @@ void tst_CommandFiles::cancelledOpen()
     QCOMPARE(window->commandList, someSlots());
     QVERIFY(notices.isEmpty());
     QCOMPARE(actionStatus(), QString());
+}
+
+void tst_CommandFiles::anotherDeviceForgetsTheSmsText()
+{
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "onGetSmsTxt", Q_ARG(QString, recordedFrames)));
+    QCOMPARE(window->smsText, recordedChunk + "\n");
+    window->resetDeviceLayout();
+    QCOMPARE(window->smsText, QString());
 }
 
 QTEST_MAIN(tst_CommandFiles)
