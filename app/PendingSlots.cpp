@@ -10,8 +10,6 @@ const PendingSlot pendingSlots[] = {
      SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), PendingSlot::PerConnection},
     {PendingSlot::Worker, nullptr, SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)),
      SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), PendingSlot::PerConnection},
-    {PendingSlot::Worker, nullptr, SIGNAL(sendSmsTxt(QString)), SLOT(onGetSmsTxt(QString)),
-     PendingSlot::PerConnection},
     // The certificate rows of the cellular AWS, MQTT TLS and Modbus MQTT TLS groups
     {PendingSlot::FormWidget, "mudbusAwsCASelectFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCASelectFile_btn_clicked()), PendingSlot::AtConstruction},
     {PendingSlot::FormWidget, "mudbusAwsCAImportFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCAImportFile_btn_clicked()), PendingSlot::AtConstruction},

@@ -155,6 +155,7 @@ void zelkTool::buildSecondStage()
         w->setContextMenuPolicy(Qt::NoContextMenu);
     PageInputSetup::setPhoneValidators(this);
     setupCommandPage();
+    setupCommandFiles();
     setupMaintenancePage();
 
     // The worker's signals carry these across threads by value.
@@ -421,6 +422,7 @@ void zelkTool::wireConnection(bool make)
         connect(worker, &wvpThread::getDeviceSettingStatus, this, &zelkTool::onRecvDeviceSettingStatus),
         connect(worker, &wvpThread::getDevCommand, this, &zelkTool::onRecvDeviceCommand),
         connect(worker, &wvpThread::upgradeProgress, this, &zelkTool::onUpgradePregressChanged),
+        connect(worker, &wvpThread::sendSmsTxt, this, &zelkTool::onGetSmsTxt),
     };
     linkPending(PendingSlot::PerConnection, true);
 }

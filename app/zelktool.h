@@ -92,6 +92,9 @@ public:
     // Maintenance page: test seam for the time-out of the update query and the image download
     // (default 30000 ms).
     void setUpdateTimeoutMs(int ms);
+    // Command files: test seam for how long a save waits for the SMS text of its request
+    // (default 30000 ms).
+    void setSmsAnswerTimeoutMs(int ms);
 
 signals:
     // Requests to the worker
@@ -237,6 +240,11 @@ private slots:
     void on_nfcWriteDevSetting_btn_clicked();
     void onCalibrationSettingCo2MC_btn_clicked();
     void onCalibrationSettingCo2FCR_btn_clicked();
+    // Command files: the SMS text of the command list, saving and opening command files
+    void onGetSmsTxt(QString txt);
+    void on_saveToFile_btn_clicked();
+    void saveSettingCommand(QString filename);
+    void on_openFromFile_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -592,6 +600,16 @@ private:
     QMap<QString, QVariant> exportConfigMap;          // sections of the configuration export
     QHash<QString, QPair<QString, int>> loadedSeconds;   // interval edits as the last read filled them
     QString dialogPasswordBeforeChange;               // the NFC dialog's password before a change went out
+    // Command files: the SMS text of the last answer and the wait of a save for its own
+    friend class tst_CommandFiles;
+    friend class tst_CommandFilesDevice;
+    void setupCommandFiles();
+    enum class SmsAnswer { None, Awaited, Arrived, Failed, NoConnection };
+    QString smsText;                       // the chunks of the last SMS text, each followed by "\n"
+    SmsAnswer smsAnswer = SmsAnswer::None; // what became of the SMS text the running save asked for
+    class QEventLoop *smsAnswerLoop = nullptr;
+    QMetaObject::Connection smsErrorWatch;
+    int smsAnswerTimeoutMs = 30000;
 };
 
 #endif // ZELKTOOL_H

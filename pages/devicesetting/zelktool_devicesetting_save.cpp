@@ -60,7 +60,7 @@ DeviceSettingSave::Input zelkTool::readDeviceSettingForm() const
     in.subType = deviceInfo.subType;
     in.pn = deviceInfo.pn;
     in.nfcLink = isNfcLink;
-    in.v38vhEdition = isV38vhEdition;
+    in.v38vhEdition = device.isV38vhEdition;
     in.abnormalRetryCount = abnormalRetryCount;
     in.abnormalRetryInterval = abnormalRetryInterval;
     for (const char *key : {"calibration", "thresholdGrater", "thresholdLess"}) {
