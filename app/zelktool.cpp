@@ -174,6 +174,7 @@ void zelkTool::buildSecondStage()
     }
     PageInputSetup::setPhoneValidators(this);
     setupCommandPage();
+    setupCommandEditor();
     setupMaintenancePage();
 
     // The worker's signals carry these across threads by value.
