@@ -90,6 +90,7 @@ void zelkTool::resetCommandEditor()
             combo->addItem(code == ACTION_NONE ? QString() : tr(actions[code]), code);
     }
     setActionHandlersConnected(true);
+    refillInputLevels();
     const char *const levels[] = {QT_TRANSLATE_NOOP("zelkTool", "will be activate"),
                                   QT_TRANSLATE_NOOP("zelkTool", "will be de-activate"),
                                   QT_TRANSLATE_NOOP("zelkTool", "will change state"),
@@ -101,7 +102,6 @@ void zelkTool::resetCommandEditor()
         for (int level = 0; level < 4; ++level)
             combo->addItem(tr(levels[level]), phrases.at(level));
     }
-    refillInputLevels();
     const char *const conditions[] = {QT_TRANSLATE_NOOP("zelkTool", "false"), QT_TRANSLATE_NOOP("zelkTool", "true"),
                                       QT_TRANSLATE_NOOP("zelkTool", "above"), QT_TRANSLATE_NOOP("zelkTool", "below"),
                                       QT_TRANSLATE_NOOP("zelkTool", "within")};
@@ -183,11 +183,13 @@ void zelkTool::on_inputLevel_cbx_currentIndexChanged(int)
     const int trigger = ui->if_cbx->currentData(Qt::UserRole).toInt();
     QComboBox *const levels[] = {ui->level1_cbx, ui->level2_cbx, ui->level3_cbx};
     if (trigger == TRIGGER_DI1 || trigger == TRIGGER_DI2) {
-        for (QComboBox *combo : levels) {
+        for (QComboBox *combo : levels)
             combo->setCurrentIndex(0);
-            if (combo->count() > OUTPUT_LEVEL_FOLLOW_INPUT)
-                combo->removeItem(OUTPUT_LEVEL_FOLLOW_INPUT);
-        }
+    }
+    // Under any trigger: only a paired input and output offer it, and they add it below.
+    for (QComboBox *combo : levels) {
+        if (combo->count() > OUTPUT_LEVEL_FOLLOW_INPUT)
+            combo->removeItem(OUTPUT_LEVEL_FOLLOW_INPUT);
     }
     switch (level) {
     case INPUT_LEVEL_RISING:

@@ -136,11 +136,13 @@ private:
         ui()->mudbusChannelStatus_cbx->clear();
         for (int i = 0; i < rows.size(); ++i) {
             window->modbusChannelNameEdits.at(i)->setText(rows.at(i).first);
-            window->modbusChannelIdCbxs.at(i)->setCurrentIndex(i);
             QComboBox *type = window->modbusChannelTypeCbxs.at(i);
             type->setCurrentIndex(type->findData(rows.at(i).second));
+            // The item's text is what the row shows (rows not in use show no ID); its data the
+            // channel number.
             const QString id = window->modbusChannelIdCbxs.at(i)->currentText();
-            ui()->mudbusChannelStatus_cbx->addItem(QStringLiteral("%1(%2)").arg(rows.at(i).first, id), id);
+            ui()->mudbusChannelStatus_cbx->addItem(QStringLiteral("%1(%2)").arg(rows.at(i).first, id),
+                                                   QString::number(i + 1));
         }
     }
 };
@@ -554,7 +556,7 @@ void tst_CommandEditor::saveChecks_data()
     const QString invalid = "Invalid value.";
     auto input = [](const QString &continued, int unit) {
         return EditorSetup([=](Ui_zelkTool *ui) {
-            select(ui->if_cbx, TRIGGER_DI1);
+            select(ui->if_cbx, TRIGGER_DI2);
             ui->continuedSec_lineedit->setText(continued);
             ui->continueTime_cbx->setCurrentIndex(unit);
             select(ui->then1_cbx, ACTION_OUTPUT1);
@@ -588,7 +590,7 @@ void tst_CommandEditor::saveChecks_data()
         ui->durationSec1_lineedit->setText("86401");
     }) << QStringList{bound} << QStringList{"continuedSec_lineedit", "durationSec1_lineedit"} << false;
     QTest::newRow("hidden lock-out never examined") << EditorSetup([](Ui_zelkTool *ui) {
-        select(ui->if_cbx, TRIGGER_DI1);
+        select(ui->if_cbx, TRIGGER_DI2);
         select(ui->then1_cbx, ACTION_OUTPUT1);
         ui->lockouttime_lineedit->clear();
     }) << QStringList() << QStringList() << true;
@@ -743,6 +745,7 @@ void tst_CommandEditor::savedCommand()
     // An empty first action stores nothing, writes the units and leaves.
     openEditor(0);
     select(ui()->if_cbx, TRIGGER_WEAK_SIGNAL);
+    ui()->then1_cbx->setCurrentIndex(0);
     ui()->setLockoutTime_cbx->setCurrentIndex(1);
     QTest::mouseClick(ui()->settingEditSave_btn, Qt::LeftButton);
     QCOMPARE(page(), 6);
@@ -809,7 +812,8 @@ void tst_CommandEditor::channelConditions()
     QVERIFY(ui()->mudbusWith_frame->isVisible());
 
     // A stored channel that no item has: none current, "false"/"true", no condition current.
-    window->commandList[6] = slotWith(Map{{"index", TRIGGER_CHANNEL}, {"mudbusChannelStatus", 8}, {"mudbusStatus", 3}},
+    window->commandList[6] = slotWith(Map{{"index", TRIGGER_CHANNEL}, {"mudbusChannelStatus", 8}, {"mudbusStatus", 3},
+                                          {"continueForSecMudbus", 0}},
                                       Map{{"index", ACTION_ALARM}});
     openEditor(6);
     QCOMPARE(ui()->mudbusChannelStatus_cbx->currentIndex(), -1);

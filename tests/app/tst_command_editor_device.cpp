@@ -163,20 +163,22 @@ void tst_CommandEditorDevice::editedCommandReachesTheDevice()
     QCOMPARE(ui()->then1_cbx->currentData().toInt(), 4);
     QCOMPARE(ui()->delayTimeSec1_lineedit->text(), QString("50"));
     QCOMPARE(ui()->delayTimeSec1_cbx->currentText(), QString("min"));
-    QVERIFY(notices.isEmpty());
+    QVERIFY2(notices.isEmpty(), qPrintable(notices.join(QLatin1Char('|'))));
 }
 
 void tst_CommandEditorDevice::deletedCommandIsWrittenEmpty()
 {
     QVERIFY(!rowText(4).isEmpty());
-    click(4, 3);   // no question: config.ini does not ask
+    click(4, 3);
+    QCOMPARE(notices, QStringList{"Do you really want to delete this command?"});
+    notices.clear();
     QCOMPARE(rowText(4), QString());
     writeAndWait();
     QCOMPARE(rulesWritten(*sim), QSet<int>{5});
     readAndWait(0);
     QCOMPARE(rowText(4), QString());
     QVERIFY(!rowText(3).isEmpty());
-    QVERIFY(notices.isEmpty());
+    QVERIFY2(notices.isEmpty(), qPrintable(notices.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_CommandEditorDevice)
