@@ -13,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QIcon>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 using namespace CommandEditorRules;
@@ -78,7 +79,12 @@ void zelkTool::resetCommandEditor()
     for (QLabel *label : {ui->aboveUint_label, ui->withUint1_label, ui->withUint2_label})
         label->setText(tr("Ma"));
 
-    // The lists as the form gives them.
+    // The lists as the form gives them, without running the editor's cascades: the next
+    // device starts from the form as built.
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui->then1_cbx),   QSignalBlocker(ui->then2_cbx),
+                                       QSignalBlocker(ui->then3_cbx),   QSignalBlocker(ui->level1_cbx),
+                                       QSignalBlocker(ui->level2_cbx),  QSignalBlocker(ui->level3_cbx),
+                                       QSignalBlocker(ui->inputLevel_cbx), QSignalBlocker(ui->mudbusStatus_cbx)};
     setActionHandlersConnected(false);
     const char *const actions[] = {"", QT_TRANSLATE_NOOP("zelkTool", "Send a status message"),
                                    QT_TRANSLATE_NOOP("zelkTool", "Send a custom message"),
