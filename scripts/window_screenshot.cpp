@@ -295,7 +295,10 @@ int main(int argc, char *argv[])
              QComboBox *channels = window.findChild<QComboBox *>(QStringLiteral("mudbusChannelStatus_cbx"));
              channels->addItem(QStringLiteral("flow(1)"), QStringLiteral("1"));
              channels->addItem(QStringLiteral("level(3)"), QStringLiteral("3"));
+             // This model has no channel trigger; the picture offers it as a Modbus controller does.
              QComboBox *trigger = window.findChild<QComboBox *>(QStringLiteral("if_cbx"));
+             if (trigger->findData(11) < 0)
+                 trigger->addItem(QStringLiteral("Channel"), 11);
              trigger->setCurrentIndex(trigger->findData(11));
              channels->setCurrentIndex(1);
              QComboBox *condition = window.findChild<QComboBox *>(QStringLiteral("mudbusStatus_cbx"));

@@ -81,7 +81,8 @@ void zelkTool::resetCommandEditStyles()
     ui->thenDel2_btn->setGeometry(320, 220, 31, 21);
     ui->thenDel3_btn->setGeometry(320, 310, 31, 21);
 
-    for (QComboBox *combo : std::initializer_list<QComboBox *>{ui->continueTime_cbx, ui->setLockoutTime_cbx, ui->delayTimeSec1_cbx, ui->durationSec1_cbx,
+    for (QComboBox *combo : std::initializer_list<QComboBox *>{
+             ui->continueTime_cbx, ui->setLockoutTime_cbx, ui->delayTimeSec1_cbx, ui->durationSec1_cbx,
           ui->highLevelSec1_cbx, ui->lowLevelSec1_cbx, ui->delayTimeSec2_cbx, ui->durationSec2_cbx,
           ui->highLevelSec2_cbx, ui->lowLevelSec2_cbx, ui->delayTimeSec3_cbx, ui->durationSec3_cbx,
           ui->highLevelSec3_cbx, ui->lowLevelSec3_cbx, ui->if_cbx, ui->then1_cbx, ui->then2_cbx, ui->then3_cbx})

@@ -34,6 +34,18 @@ Q_DECLARE_METATYPE(EditorSetup)
 
 namespace {
 
+// The "not wired yet" lines of the run; the first window writes them.
+QStringList unwired;
+QtMessageHandler previousHandler = nullptr;
+
+void noteUnwired(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("not wired yet")))
+        unwired << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 const QString redMark = QStringLiteral("border:2px solid rgb(225,0,0);font-size:13px;font-family:'Arial'");
 
 QList<int> codes(const QComboBox *combo)
@@ -78,6 +90,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void messageFilterIsWired();
     void triggerRebuildsTheLists();
     void followInput_data();
     void followInput();
@@ -149,6 +162,7 @@ private:
 
 void tst_CommandEditor::initTestCase()
 {
+    previousHandler = qInstallMessageHandler(noteUnwired);
     // The time hint reads the computer's zone: UTC+8 here.
     qputenv("TZ", "CST-8");
     tzset();
@@ -171,6 +185,12 @@ void tst_CommandEditor::cleanup()
 {
     takeNotices();
     closeWindow();
+}
+
+void tst_CommandEditor::messageFilterIsWired()
+{
+    for (const QString &line : qAsConst(unwired))
+        QVERIFY2(!line.contains(QLatin1String("onTextEditTextChanged")), qPrintable(line));
 }
 
 void tst_CommandEditor::triggerRebuildsTheLists()
