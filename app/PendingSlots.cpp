@@ -38,11 +38,6 @@ const PendingSlot pendingSlots[] = {
     {PendingSlot::FormWidget, "mudbusMqttTlsCliKeySelectFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCliKeySelectFile_btn_clicked()), PendingSlot::AtConstruction},
     {PendingSlot::FormWidget, "mudbusMqttTlsCliKeyImportFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCliKeyImportFile_btn_clicked()), PendingSlot::AtConstruction},
     {PendingSlot::FormWidget, "mudbusMqttTlsCliKeyDelFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCliKeyDelFile_btn_clicked()), PendingSlot::AtConstruction},
-    // Command table and command editor
-    {PendingSlot::FormWidget, "ifContain_textedit", SIGNAL(textChanged()), SLOT(onTextEditTextChanged()), PendingSlot::AtConstruction},
-    {PendingSlot::FormWidget, "thenContent1_textedit", SIGNAL(textChanged()), SLOT(onTextEditTextChanged()), PendingSlot::AtConstruction},
-    {PendingSlot::FormWidget, "thenContent2_textedit", SIGNAL(textChanged()), SLOT(onTextEditTextChanged()), PendingSlot::AtConstruction},
-    {PendingSlot::FormWidget, "thenContent3_textedit", SIGNAL(textChanged()), SLOT(onTextEditTextChanged()), PendingSlot::AtConstruction},
 };
 
 const int pendingSlotCount = int(sizeof(pendingSlots) / sizeof(pendingSlots[0]));

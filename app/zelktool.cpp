@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QThread>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 
@@ -148,6 +149,9 @@ void zelkTool::buildSecondStage()
     for (QCheckBox *box : {ui->channel0_cb, ui->channel1_cb, ui->channel2_cb, ui->channel3_cb, ui->channel4_cb,
                            ui->channel5_cb, ui->channel6_cb, ui->channel7_cb})
         connect(box, &QCheckBox::clicked, this, &zelkTool::onCheckChannelAllClicked);
+    for (QTextEdit *text : {ui->ifContain_textedit, ui->thenContent1_textedit, ui->thenContent2_textedit,
+                            ui->thenContent3_textedit})
+        connect(text, &QTextEdit::textChanged, this, &zelkTool::onTextEditTextChanged);
     PageInputSetup::setTimeUnitData(this);
     PageInputSetup::setValidators(this);
     for (QWidget *w : {ui->pinNum_lineEdit, ui->oldPwd_lineEdit, ui->newPwd_lineEdit, ui->reNewPwd_lineEdit,
@@ -156,6 +160,7 @@ void zelkTool::buildSecondStage()
     PageInputSetup::setPhoneValidators(this);
     setupCommandPage();
     setupCommandFiles();
+    setupCommandEditor();
     setupMaintenancePage();
 
     // The worker's signals carry these across threads by value.

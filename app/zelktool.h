@@ -44,6 +44,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QTime;
 class QAbstractButton;
 struct GeneralSaveInput;
 class QParallelAnimationGroup;
@@ -245,6 +247,31 @@ private slots:
     void on_saveToFile_btn_clicked();
     void saveSettingCommand(QString filename);
     void on_openFromFile_btn_clicked();
+    // Command editor: trigger conditions, action rows, channel conditions, save and the table's Edit and Delete
+    void on_if_cbx_currentIndexChanged(int index);
+    void on_inputLevel_cbx_currentIndexChanged(int index);
+    void on_analogStatus_cbx_currentIndexChanged(int index);
+    void on_mudbusStatus_cbx_currentIndexChanged(int index);
+    void on_mudbusChannelStatus_cbx_currentIndexChanged(int index);
+    void on_setLockouTime_cb_stateChanged(int state);
+    void on_setLockouTimeAnalog_cb_stateChanged(int state);
+    void on_setLockouTimeMudbus_cb_clicked(bool checked);
+    void on_timeisDay_cbx_currentIndexChanged(const QString &dayText);
+    void on_timeisTime_tde_timeChanged(const QTime &time);
+    void on_then1_cbx_currentIndexChanged(int index);
+    void on_then2_cbx_currentIndexChanged(int index);
+    void on_then3_cbx_currentIndexChanged(int index);
+    void on_level1_cbx_currentIndexChanged(int index);
+    void on_level2_cbx_currentIndexChanged(int index);
+    void on_level3_cbx_currentIndexChanged(int index);
+    void on_thenAdd1_btn_clicked();
+    void on_thenAdd2_btn_clicked();
+    void on_thenDel2_btn_clicked();
+    void on_thenDel3_btn_clicked();
+    void onTextEditTextChanged();
+    void on_settingEditSave_btn_clicked();
+    void on_settingEditCancel_btn_clicked();
+    void on_tableView_clicked(const QModelIndex &index);
 
 private:
     friend class ShownWindowTest;
@@ -610,6 +637,33 @@ private:
     class QEventLoop *smsAnswerLoop = nullptr;
     QMetaObject::Connection smsErrorWatch;
     int smsAnswerTimeoutMs = 30000;
+    // Command editor
+    friend class tst_CommandEditor;
+    friend class tst_CommandEditorDevice;
+    void setupCommandEditor();
+    void resetCommandEditor();
+    void removeThenCbxMsg(int row);
+    void insertThenCbxMsg(int row);
+    void initThenCbx();
+    void resetCommandEditStyles();
+    void refillInputLevels();
+    void setActionHandlersConnected(bool connected);
+    void actionRowChanged(int row);
+    void applyFollowInput(int row);
+    void placeRowButtons(int row, int page);
+    void showLevelFrames(int row, int level);
+    void refreshTimeHint();
+    void loadCommandIntoEditor(const QVariantMap &slot);
+    void loadActionRow(int row, const struct CommandEditorLoad &load);
+    void deleteCommand(int row);
+    bool checkCommandFields();
+    struct CommandEditorState readCommandEditor() const;
+    struct CommandEditorValues readCommandText() const;
+    int editCommandIndex = 0;         // the slot open in the editor; set by the table's Edit
+    bool firstCommandPageOpen = true; // the next opening of the command page reads the commands
+    bool filteringMessage = false;    // the message filter is rewriting a text
+    int outputVariant = 0;            // OUTPUT_VARIANT_TWO: the device has a second output
+    QString osh1, osl1, osh2, osl2;   // analog limits as the general page last read them
 };
 
 #endif // ZELKTOOL_H

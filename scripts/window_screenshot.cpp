@@ -3,6 +3,7 @@
 // dialog, then the window after the dialog's Save has connected. Used by
 // scripts/screenshot-window. Further views of a connected window go into the list at the end.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 
 #include <functional>
@@ -261,7 +264,53 @@ int main(int argc, char *argv[])
              stack->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("page_2")));
              runUntil([] { return false; }, 500);
          }},
+        // The command editor, opened from the table's Edit column: a digital-input command
+        // with two output actions, then a channel trigger.
+        {"command_editor_digital_input.png", [&window] {
+             auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+             stack->setCurrentIndex(6);
+             auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
+             emit table->clicked(table->model()->index(0, 2));
+             auto select = [&window](const char *name, int code) {
+                 QComboBox *combo = window.findChild<QComboBox *>(QLatin1String(name));
+                 combo->setCurrentIndex(combo->findData(code));
+             };
+             select("if_cbx", 3);
+             select("inputLevel_cbx", 1);
+             window.findChild<QLineEdit *>(QStringLiteral("continuedSec_lineedit"))->setText(QStringLiteral("5"));
+             window.findChild<QCheckBox *>(QStringLiteral("setLockouTime_cb"))->setChecked(true);
+             window.findChild<QLineEdit *>(QStringLiteral("lockouttime_lineedit"))->setText(QStringLiteral("30"));
+             select("then1_cbx", 4);
+             window.findChild<QLineEdit *>(QStringLiteral("delayTimeSec1_lineedit"))->setText(QStringLiteral("2"));
+             window.findChild<QLineEdit *>(QStringLiteral("durationSec1_lineedit"))->setText(QStringLiteral("10"));
+             window.findChild<QToolButton *>(QStringLiteral("thenAdd1_btn"))->click();
+             select("then2_cbx", 5);
+             window.findChild<QComboBox *>(QStringLiteral("level2_cbx"))->setCurrentIndex(1);
+             window.findChild<QComboBox *>(QStringLiteral("durationSec2_cbx"))->setCurrentIndex(2);
+             window.findChild<QLineEdit *>(QStringLiteral("durationSec2_lineedit"))->setText(QStringLiteral("3"));
+         }},
+        {"command_editor_channel.png", [&window] {
+             auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
+             emit table->clicked(table->model()->index(1, 2));
+             QComboBox *channels = window.findChild<QComboBox *>(QStringLiteral("mudbusChannelStatus_cbx"));
+             channels->addItem(QStringLiteral("flow(1)"), QStringLiteral("1"));
+             channels->addItem(QStringLiteral("level(3)"), QStringLiteral("3"));
+             // This model has no channel trigger; the picture offers it as a Modbus controller does.
+             QComboBox *trigger = window.findChild<QComboBox *>(QStringLiteral("if_cbx"));
+             if (trigger->findData(11) < 0)
+                 trigger->addItem(QStringLiteral("Channel"), 11);
+             trigger->setCurrentIndex(trigger->findData(11));
+             channels->setCurrentIndex(1);
+             QComboBox *condition = window.findChild<QComboBox *>(QStringLiteral("mudbusStatus_cbx"));
+             condition->setCurrentIndex(condition->findData(4));
+             window.findChild<QLineEdit *>(QStringLiteral("mudbusWithMa1_lineedit"))->setText(QStringLiteral("10"));
+             window.findChild<QLineEdit *>(QStringLiteral("mudbusWithMa2_lineedit"))->setText(QStringLiteral("80"));
+             window.findChild<QLineEdit *>(QStringLiteral("continuedSecMudbus_lineedit"))->setText(QStringLiteral("60"));
+             QComboBox *action = window.findChild<QComboBox *>(QStringLiteral("then1_cbx"));
+             action->setCurrentIndex(action->findData(6));
+         }},
         {"application_ussd.png", [&window, &device] {
+             window.findChild<QPushButton *>(QStringLiteral("settingEditCancel_btn"))->click();
              device.setHandler(nullptr);
              answerStatus(device, QStringLiteral("KQ2381"));
              device.setGetAnswer(hex("15"), hex("01"));

@@ -1,14 +1,22 @@
-// The side-menu entry of the command page. The editor's opening rules (the cloud-mode
-// refusal, the first read of a connection) belong with the editor; this opens the page.
+// The side-menu entry of the command page: refused in cloud mode on a DU4-series device,
+// and the first opening for a device reads its commands.
 
 #include "zelktool.h"
 
 #include "ui_zelktool.h"
 
+#include "ApplicationMode.h"
+
+#include <QPushButton>
 #include <QTimer>
 
 void zelkTool::on_setting_btn_clicked()
 {
+    if (device.statusAppMode == APP_MODE_CLOUD && device.isDu4Series) {
+        showAttention(QT_TRANSLATE_NOOP("zelkTool",
+                                        "You have enabled Cloud Mode, now you can only configure your device on IoT Cloud."));
+        return;
+    }
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(6);
@@ -16,4 +24,8 @@ void zelkTool::on_setting_btn_clicked()
     for (QWidget *entry : {ui->status_frame, ui->upgrade_frame, ui->application_frame, ui->general_frame,
                            ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
         entry->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);border:0px;"));
+    if (firstCommandPageOpen) {
+        firstCommandPageOpen = false;
+        ui->readFromDevice_btn->click();
+    }
 }

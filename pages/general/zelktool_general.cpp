@@ -178,6 +178,10 @@ void zelkTool::onRecvGengeralStatus(GET_GENGERAL_INFO get_device_info)
         ui->osl_lineEdit->setText(info.osl1);
         ui->osh2_lineEdit->setText(info.osh2);
         ui->osl2_lineEdit->setText(info.osl2);
+        osh1 = info.osh1;
+        osl1 = info.osl1;
+        osh2 = info.osh2;
+        osl2 = info.osl2;
     }
     onWaitingVisible(false);
 }

@@ -10,6 +10,7 @@
 #include "DeviceSettingForm.h"
 #include "Formatters.h"
 #include "DeviceLayout.h"
+#include "commands/CommandEditorRules.h"
 #include "status/ModelDetection.h"
 
 
@@ -198,6 +199,7 @@ void zelkTool::setupCommonController()
 void zelkTool::setupEnding82(const GET_DEVICE_INFO &record)
 {
     DeviceLayout &l = pageLayout();
+    outputVariant = OUTPUT_VARIANT_ONE;
     const QString &name = record.productName;
     l.setCurrentIndex(ui->general_stackedWidget, 0);
     l.setCurrentIndex(ui->status_stackedWidget, 0);
@@ -258,6 +260,7 @@ void zelkTool::setupEnding82(const GET_DEVICE_INFO &record)
 void zelkTool::setupEnding81(const GET_DEVICE_INFO &record)
 {
     DeviceLayout &l = pageLayout();
+    outputVariant = OUTPUT_VARIANT_TWO;
     const QString &name = record.productName;
     l.ensureItem(ui->if_cbx, COND_INPUT2, tr("Digit Input2"), COND_INPUT2);
     l.ensureItem(ui->if_cbx, COND_INPUT1_OR_2, tr("Digit Input1 or Digit Input2"), COND_INPUT1_OR_2);
@@ -309,6 +312,7 @@ void zelkTool::setupEnding81(const GET_DEVICE_INFO &record)
 void zelkTool::setupEnding83(const GET_DEVICE_INFO &record)
 {
     DeviceLayout &l = pageLayout();
+    outputVariant = OUTPUT_VARIANT_ONE;
     const QString &name = record.productName;
     l.setCurrentIndex(ui->status_stackedWidget, 0);
     l.setCurrentIndex(ui->general_stackedWidget, 1);
