@@ -192,6 +192,7 @@ void zelkTool::buildSecondStage()
     setupGeneralPages();
     setupDeviceSettingPage();
     setupChannelTables();
+    setupZ9Page();
     loadSerialConfig();
 }
 
@@ -275,6 +276,7 @@ void zelkTool::on_min_btn_2_clicked()
     languageApplied();
     retranslateStatusActions();
     retranslateMaintenancePage();
+    retranslateZ9Page();
 }
 
 void zelkTool::on_close_btn_clicked()
@@ -464,6 +466,7 @@ void zelkTool::connectionFailed(bool resetPending)
     if (resetPending)
         closeWaitPending = false;
     onWaitingVisible(false);
+    z9ActionEnded();
     // An upgrade that stops at the reader or the tag reports no result of its own.
     upgradeWnd->close();
     refreshTimer->stop();
@@ -671,6 +674,7 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
 {
     waitingWnd->hide();
     settlePasswordChange(type);
+    z9ActionEnded();
     if (ret > 0)
         showActionStatus(tr("Failed"));
     switch (type) {

@@ -115,6 +115,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
     actionProfile = state.actionProfile;
     statusAppMode = state.statusAppMode;
     channelMudbusNum = state.channelMudbusNum;
+    rs232PowerAvailable = Z9Rules::rs232PowerAvailable(info.productName, info.pn, rs232PowerAvailable);
     qDebug() << "onRecvDeviceStatus" << "OEM VERSION:" << oemVersion;
     qDebug() << "onRecvDeviceStatus" << info.pn << info.pn.split(QLatin1Char('-')).size();
 

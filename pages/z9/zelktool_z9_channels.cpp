@@ -164,6 +164,8 @@ void zelkTool::z9modbusChannelInit()
     for (QPushButton *button : {ui->z9ChannelFetchAll_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn,
                                 ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn})
         button->setText(step);
+    // Every fetch button starts its cycle again from here.
+    z9CollectSteps.clear();
 
     // The groups of the last set-up go with it, their animations inside them.
     for (QParallelAnimationGroup **group : {&z9Gpio1CheckGroup, &z9Gpio2CheckGroup, &z9Counter1CheckGroup,
