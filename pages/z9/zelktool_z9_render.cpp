@@ -71,8 +71,8 @@ void zelkTool::onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO get_device_info)
 
 bool zelkTool::z9Collects(const QPushButton *fetch) const
 {
-    // Until a reply turns it, a button collects first on the NFC link.
-    return z9CollectSteps.value(fetch, isNfcLink);
+    // The channel table's set-up starts every cycle; before it the buttons read "Fetch".
+    return z9CollectSteps.value(fetch, false);
 }
 
 void zelkTool::setZ9Collects(QPushButton *fetch, bool collect)
