@@ -1,7 +1,11 @@
 #include "zelktool.h"
 
+#include "DialogAutoAnswer.h"
+#include "NfcImageFixture.h"
+#include "PasswordVerify.h"
 #include "ShownWindowTest.h"
 #include "SimDevice.h"
+#include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +76,7 @@ private slots:
     void cleanup();
     void pageAgainstDevice_data();
     void pageAgainstDevice();
+    void collectAndWriteThroughReader();
 
 private:
     // Waits for a SET whose payload starts with prefix, among those after from.
@@ -288,6 +294,75 @@ void tst_Z9PageDevice::pageAgainstDevice()
     showTab(1);
     QCOMPARE(combo("z9SerialType_cbx")->currentIndex(), 1);
     QVERIFY(widget(window.get(), "z9ChannelSet_gb")->isHidden());
+}
+
+void tst_Z9PageDevice::collectAndWriteThroughReader()
+{
+    openWindow();
+    SimNfcReader reader;
+    reader.setPassword("654321");
+    NfcImageFixture image;
+    image.putImage(0, "23Z9");   // read as "KQ23Z9"
+    // A Z9 image is 1280 bytes.
+    reader.setDeviceImage(image.bytes.left(NfcImageFixture::LiveSize), image.bytes.mid(NfcImageFixture::LiveSize).leftJustified(1280, '\0', true));
+    // The collected level of GPIO 1: its tag, then the level in byte 2.
+    reader.setReadData(6, QByteArray::fromHex("030001").leftJustified(64, '\0'));
+    const QString path = reader.portPath();
+    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    widget<QPushButton>(window.get(), "serialInfobtn")->click();
+    SerialPortSetting *dialog = window->serialPortSetting;
+    QComboBox *type = widget<QComboBox>(dialog, "type_cbx");
+    type->setCurrentIndex(type->findText("NFC"));
+    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
+    ports->setCurrentIndex(ports->findText(path));
+    widget<QPushButton>(dialog, "save_btn")->click();
+    setSerialPortLister(nullptr);
+    wvpThread *worker = window->worker;
+    QMetaObject::invokeMethod(worker, [worker] {
+        worker->session->setPn532WaitMs(150);
+        worker->session->setNfcPausePercent(0);
+        worker->setWaitScale(0.01);
+    }, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.productName.contains("Z9"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    QVERIFY(window->isNfcLink);
+
+    widget<QPushButton>(window.get(), "general_btn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    tabs()->setCurrentIndex(2);
+    QPushButton *fetch = widget<QPushButton>(window.get(), "z9GPIOFetch1_btn");
+    QCOMPARE(fetch->text(), QString("Collect"));
+    DialogAutoAnswer<PasswordVerify> accept([](PasswordVerify *d) {
+        DialogAnswer::typeInto(d, "pwd_lineedit", "654321");
+        DialogAnswer::clickVisible(d, {"enter_btn"});
+        QTimer::singleShot(50, d, [d] { d->setProperty("autoAnswered", false); });
+    });
+    reader.clearLog();
+    fetch->click();
+    QTRY_COMPARE_WITH_TIMEOUT(fetch->text(), QString("Fetch"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    bool collected = false;
+    for (const SimNfcReader::Message &m : reader.messages())
+        collected |= m.kind == 2 && m.header.mid(15, 6) == "654321";
+    QVERIFY(collected);
+    fetch->click();
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLineEdit>(window.get(), "z9GPIOStatus1_lineedit")->text(), QString("High"), 15000);
+    QCOMPARE(fetch->text(), QString("Collect"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+
+    // A Basic save changes the image the worker holds; the General page's Write puts it on the tag.
+    tabs()->setCurrentIndex(0);
+    const QByteArray before = reader.deviceImageBytes();
+    widget<QLineEdit>(window.get(), "z9ReportInterval_lineedit")->setText("4321");
+    widget<QLineEdit>(window.get(), "z9AIDataPolInterval_lineedit")->setText("10");
+    QVERIFY(window->on_z9BasicSave_btn_clicked());
+    QPushButton *write = widget<QPushButton>(window.get(), "nfcGeneralWrite_btn");
+    QTRY_VERIFY_WITH_TIMEOUT(write->isVisible(), 15000);
+    write->click();
+    QTRY_VERIFY_WITH_TIMEOUT(reader.deviceImageBytes() != before, 20000);
+    // The image keeps the interval in 16 bits.
+    QVERIFY(!before.contains(le16(4321)));
+    QVERIFY(reader.deviceImageBytes().contains(le16(4321)));
 }
 
 QTEST_MAIN(tst_Z9PageDevice)
