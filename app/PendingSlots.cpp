@@ -8,8 +8,6 @@ const PendingSlot pendingSlots[] = {
     {PendingSlot::DtuExitTimer, nullptr, SIGNAL(timeout()), SLOT(onRs232DTUExitSlot()), PendingSlot::AtConstruction},
     {PendingSlot::Worker, nullptr, SIGNAL(getMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)),
      SLOT(onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO)), PendingSlot::PerConnection},
-    {PendingSlot::Worker, nullptr, SIGNAL(getZ9GengeralStatus(GET_Z9_GENGERAL_INFO)),
-     SLOT(onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO)), PendingSlot::PerConnection},
     // The certificate rows of the cellular AWS, MQTT TLS and Modbus MQTT TLS groups
     {PendingSlot::FormWidget, "mudbusAwsCASelectFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCASelectFile_btn_clicked()), PendingSlot::AtConstruction},
     {PendingSlot::FormWidget, "mudbusAwsCAImportFile_btn", SIGNAL(clicked(bool)), SLOT(on_awsCAImportFile_btn_clicked()), PendingSlot::AtConstruction},

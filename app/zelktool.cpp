@@ -179,6 +179,7 @@ void zelkTool::buildSecondStage()
     setupGeneralPages();
     setupDeviceSettingPage();
     setupChannelTables();
+    setupZ9Page();
     loadSerialConfig();
 }
 
@@ -262,6 +263,7 @@ void zelkTool::on_min_btn_2_clicked()
     languageApplied();
     retranslateStatusActions();
     retranslateMaintenancePage();
+    retranslateZ9Page();
 }
 
 void zelkTool::on_close_btn_clicked()
@@ -428,6 +430,7 @@ void zelkTool::wireConnection(bool make)
         connect(worker, &wvpThread::getDevCommand, this, &zelkTool::onRecvDeviceCommand),
         connect(worker, &wvpThread::upgradeProgress, this, &zelkTool::onUpgradePregressChanged),
         connect(worker, &wvpThread::sendSmsTxt, this, &zelkTool::onGetSmsTxt),
+        connect(worker, &wvpThread::getZ9GengeralStatus, this, &zelkTool::onRecvZ9GengeralStatus),
     };
     linkPending(PendingSlot::PerConnection, true);
 }
@@ -475,6 +478,7 @@ void zelkTool::connectionFailed(bool resetPending)
     if (resetPending)
         closeWaitPending = false;
     onWaitingVisible(false);
+    z9ActionEnded();
     // An upgrade that stops at the reader or the tag reports no result of its own.
     upgradeWnd->close();
     refreshTimer->stop();
@@ -676,6 +680,7 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
     waitingWnd->hide();
     settleNfcPasswordChange(ret, type);
     settlePasswordChange(type);
+    z9ActionEnded();
     if (ret > 0)
         showActionStatus(tr("Failed"));
     const QString notice = ConnectionPhrases::commandError(type, ret, desc);

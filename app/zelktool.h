@@ -7,6 +7,7 @@
 #include "GET_GENGERAL_INFO.h"
 #include "GET_LORA_GENGERAL_INFO.h"
 #include "GET_DEVICE_SETTING_INFO.h"
+#include "GET_Z9_GENGERAL_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "maintenance/OnlineUpdate.h"
@@ -15,7 +16,10 @@
 #include "status/ModelDetection.h"
 #include "devicesetting/DeviceSettingSave.h"
 #include "status/SensorLayout.h"
+#include "z9/Z9ReplyText.h"
+#include "z9/Z9Rules.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
@@ -48,6 +52,7 @@ class QModelIndex;
 class QTime;
 class QAbstractButton;
 struct GeneralSaveInput;
+struct Z9Fault;
 class QParallelAnimationGroup;
 class QRegExpValidator;
 class QToolButton;
@@ -175,7 +180,7 @@ private slots:
     void on_applicationSave_btn_clicked();
     void on_nfcGeneralWrite_btn_clicked();
     void on_nfcReadGeneral_btn_clicked();
-    void on_z9ChangePwd_cb_clicked(bool checked);   // the Z9 basic page's; filled there
+    void on_z9ChangePwd_cb_clicked(bool checked);
     // LoRaWAN page: reads, rendering, Basic tab controls, plans and channel boxes
     void on_lorawan_btn_clicked();
     void on_tabWidget_2_tabBarClicked(int index);
@@ -272,6 +277,32 @@ private slots:
     void on_settingEditSave_btn_clicked();
     void on_settingEditCancel_btn_clicked();
     void on_tableView_clicked(const QModelIndex &index);
+    // Z9 page: field logic, reads and rendering, the four saves and the single actions
+    void on_z9AIPower_cb_clicked();
+    void on_z9GPIOType1_cbx_currentIndexChanged(int index);
+    void on_z9GPIOType2_cbx_currentIndexChanged(int index);
+    void on_z9SerialType_cbx_currentIndexChanged(int index);
+    void on_z9SerialPower_cb_clicked(bool checked);
+    void on_z9SerialEnable_cb_clicked(bool checked);
+    void on_tabWidget_4_tabBarClicked(int index);
+    void onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO get_device_info);
+    bool on_z9BasicSave_btn_clicked();
+    bool on_z9AISave_btn_clicked();
+    bool on_z9GPIOSave_btn_clicked();
+    bool on_modbusChannelSave_btn_2_clicked();
+    void on_z9Rs232Save_btn_clicked();
+    void on_z9GPIOFetch1_btn_clicked();
+    void on_z9GPIOFetch2_btn_clicked();
+    void on_z9AIFetch1_btn_clicked();
+    void on_z9AIFetch2_btn_clicked();
+    void on_z9GPIOCounterRefresh1_btn_clicked();
+    void on_z9GPIOCounterRefresh2_btn_clicked();
+    void on_z9GPIOCounterStart1_btn_clicked();
+    void on_z9GPIOCounterStart2_btn_clicked();
+    void on_z9GPIOCounterClear1_btn_clicked();
+    void on_z9GPIOCounterClear2_btn_clicked();
+    void on_z9GPIOSwitch1_btn_clicked();
+    void on_z9GPIOSwitch2_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -664,6 +695,46 @@ private:
     bool filteringMessage = false;    // the message filter is rewriting a text
     int outputVariant = 0;            // OUTPUT_VARIANT_TWO: the device has a second output
     QString osh1, osl1, osh2, osl2;   // analog limits as the general page last read them
+    // Z9 page: set-up, rendering, saves, actions and what one device leaves on it
+    friend class tst_Z9Page;
+    friend class tst_Z9PageDevice;
+    void setupZ9Page();
+    void resetZ9Page();
+    void retranslateZ9Page();
+    Z9Model z9Model() const;
+    QString z9SerialTypeName() const;
+    void renderZ9Action(const GET_Z9_GENGERAL_INFO &info);
+    void renderZ9ChannelValues(const QVariantList &values);
+    void renderZ9Basic(const GET_Z9_GENGERAL_INFO &info);
+    void renderZ9Gpio(const GET_Z9_GENGERAL_INFO &info);
+    void renderZ9Ai(const GET_Z9_GENGERAL_INFO &info);
+    void renderZ9Serial(const GET_Z9_GENGERAL_INFO &info);
+    bool z9Collects(const QPushButton *fetch) const;
+    void setZ9Collects(QPushButton *fetch, bool collect);
+    void toggleZ9FetchStep(QPushButton *fetch);
+    void showZ9Level(int output, Z9ReplyText::Level level);
+    void showZ9Counter(int counter, bool running);
+    void setZ9CounterButtonsEnabled(int counter, bool enabled);
+    void z9ActionEnded();
+    void sendZ9Fetch(QPushButton *fetch, int readType);
+    void sendZ9CounterAction(int counter, int readType, QPushButton *asking);
+    void sendZ9Switch(int output);
+    void showZ9Notice(const QString &text);
+    bool refuseZ9Save(const Z9Fault &fault);
+    void resetZ9EditStyles(std::initializer_list<QLineEdit *> edits);
+    bool finishZ9Save(const QString &section, const QVariantMap &map, const QVariantMap &stored);
+    bool rs232PowerAvailable = false;                 // the serial port can power an RS232 peer
+    QHash<const QPushButton *, bool> z9CollectSteps;  // fetch buttons whose next click collects
+    bool z9CounterRunning[2] = {false, false};
+    Z9ReplyText::Level z9OutputLevel[2] = {Z9ReplyText::Level::Unknown, Z9ReplyText::Level::Unknown};
+    bool z9CounterPending[2] = {false, false};   // sent, buttons locked until the reply
+    bool z9CounterFailed[2] = {false, false};    // the worker reported a failure meanwhile
+    bool z9SwitchPending[2] = {false, false};
+    bool z9SwitchFailed[2] = {false, false};
+    QList<PageWidgetState> z9WidgetDefaults;     // the page's rows as the form builds them
+    QList<QPair<QLineEdit *, QString>> z9FieldDefaults;
+    QList<QPair<QAbstractButton *, bool>> z9CheckDefaults;
+    QList<QPair<QComboBox *, int>> z9ComboDefaults;
 };
 
 #endif // ZELKTOOL_H

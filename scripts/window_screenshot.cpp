@@ -114,6 +114,29 @@ void answerGeneral(SimDevice &device)
     device.setGetAnswer(hex("1b"), hex("00"));
 }
 
+// The Z9 page's settings of a KQ23Z9 (hardware 3.0): an output and a counter, an analog
+// input in volts, RS485 with two channels.
+void answerZ9(SimDevice &device)
+{
+    device.setGetAnswer(hex("28"), LeBytes().u32(600).data());
+    device.setGetAnswer(hex("58"), hex("0100"));
+    device.setGetAnswer(hex("5a"), hex("02"));
+    device.setGetAnswer(hex("5301"), hex("0101000000"));
+    device.setGetAnswer(hex("5302"), hex("0102010101"));
+    device.setGetAnswer(hex("6001"), LeBytes().u8(0).u32(12).data());
+    device.setGetAnswer(hex("6002"), LeBytes().u8(1).u32(300).data());
+    device.setGetAnswer(hex("55"), LeBytes().u16(60).u16(1000).u8(1).data());
+    device.setGetAnswer(hex("5401"), hex("0101"));
+    device.setGetAnswer(hex("5402"), hex("0100"));
+    device.setGetAnswer(hex("0301"), LeBytes().u32(9600).u8(8).u8(1).u8(2).u8(0).u8(0).u8(1).data().leftJustified(65, '\0'));
+    device.setGetAnswer(hex("50d601"), hex("05"));
+    device.setGetAnswer(hex("30"), LeBytes().u16(100).u16(200).u16(3).u16(30).u16(500).u8(1).u8(12).u8(1).data());
+    device.setGetAnswer(hex("2f01"), LeBytes().u8(1).u8(7).u8(1).u8(2).u8(0).u8(0).u16(40).text("Flow", 16).data());
+    device.setGetAnswer(hex("2f02"), LeBytes().u8(1).u8(8).u8(1).u8(5).u8(1).u8(0).u16(41).text("Level", 16).data());
+    for (int n = 3; n <= 20; ++n)
+        device.setGetAnswer(QByteArray(1, char(0x2f)) + char(n), QByteArray(24, '\0'));
+}
+
 // Connects the window through the serial-port dialog to the device.
 bool connectTo(zelkTool &window, SimDevice &device)
 {
@@ -185,6 +208,10 @@ int main(int argc, char *argv[])
     SimDevice cloud;
     answerStatus(cloud, QStringLiteral("KQ4681"));
     answerGeneral(cloud);
+    // A Z9 controller for the Z9 page's tabs.
+    SimDevice z9;
+    answerStatus(z9, QStringLiteral("KQ23Z9"));
+    answerZ9(z9);
     SimLoraBlock::eu868(false).serve(device);
     device.setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));   // reporting interval
     const QString port = device.portPath();
@@ -328,6 +355,23 @@ int main(int argc, char *argv[])
         {"general_mqtt.png", [&window, &cloud] {
              cloud.setGetAnswer(hex("15"), hex("06"));
              openPage(window, cloud, "general_btn");
+         }},
+        // The Z9 page: the General entry reads all four tabs.
+        {"z9_basic.png", [&window, &z9] {
+             connectTo(window, z9);
+             openPage(window, z9, "general_btn");
+             QLineEdit *report = window.findChild<QLineEdit *>(QStringLiteral("z9ReportInterval_lineedit"));
+             runUntil([report] { return !report->text().isEmpty(); }, 30000);
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(0);
+         }},
+        {"z9_serial.png", [&window] {
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(1);
+         }},
+        {"z9_gpio.png", [&window] {
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(2);
+         }},
+        {"z9_ai.png", [&window] {
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(3);
          }},
     };
     for (const View &v : views) {

@@ -79,6 +79,7 @@ void zelkTool::onRecvDeviceStatus(GET_DEVICE_INFO info)
     // the renderer's own.
     state.isTkVariant = device.isTkVariant;
     device = state;
+    rs232PowerAvailable = Z9Rules::rs232PowerAvailable(info.productName, info.pn, rs232PowerAvailable);
     qDebug() << "onRecvDeviceStatus" << "OEM VERSION:" << device.oemVersion;
     qDebug() << "onRecvDeviceStatus" << info.pn << info.pn.split(QLatin1Char('-')).size();
 

@@ -164,6 +164,11 @@ void zelkTool::z9modbusChannelInit()
     for (QPushButton *button : {ui->z9ChannelFetchAll_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn,
                                 ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn})
         button->setText(step);
+    // Every fetch button starts its cycle again from here.
+    z9CollectSteps.clear();
+    for (QPushButton *button : {ui->z9ChannelFetchAll_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn,
+                                ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn})
+        z9CollectSteps.insert(button, isNfcLink);
 
     // The groups of the last set-up go with it, their animations inside them.
     for (QParallelAnimationGroup **group : {&z9Gpio1CheckGroup, &z9Gpio2CheckGroup, &z9Counter1CheckGroup,
@@ -200,6 +205,7 @@ void zelkTool::z9modbusChannelInit()
         z9ChannelCheckAnimations.append(group);
 
         z9ChannelFetchButtons.at(i)->setText(step);
+        z9CollectSteps.insert(z9ChannelFetchButtons.at(i), isNfcLink);
         wireZ9ChannelRow(i, true);
         z9ChannelNameEdits.at(i)->setValidator(channelNameValidator);
         for (QLineEdit *edit : {z9ChannelSlaveIdEdits.at(i), z9ChannelAddrEdits.at(i), z9ChannelQuantityEdits.at(i)})
