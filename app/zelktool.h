@@ -230,6 +230,12 @@ private slots:
     void onZ9ChannelGetData();
     void onZ9ChannelFetchClicked();
     void on_z9ChannelFetchAll_btn_clicked();
+    // LoRaWAN page: tab saves and the NFC write
+    bool on_generalChannelSave_btn_clicked();
+    bool on_fixedFreSave_btn_clicked();
+    bool on_generalBasicSave_btn_clicked();
+    bool on_generalJTNSave_btn_clicked();
+    void on_loraApply_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -596,6 +602,24 @@ private:
     QParallelAnimationGroup *z9Ai2CheckGroup = nullptr;
     QRegExpValidator *channelNameValidator = nullptr;     // shared by every name edit of both tables
     QRegExpValidator *channelNumberValidator = nullptr;   // slave ids, addresses, quantities, places
+    // LoRaWAN page: tab saves and the NFC write
+    friend class tst_LorawanSaves;
+    friend class tst_LorawanWriteDevice;
+    void setupLoraSaves();
+    void showLoraNotice(const QString &text);
+    void refuseLoraField(QWidget *field, const QString &text);
+    bool confirmLoraPlanChange(QComboBox *planBox);
+    void handOverLoraTab(const QString &flag, const QString &mapKey, const QVariantMap &map);
+    void noteLoraWriteStage(int stage, int ok);
+    void noteLoraWriteError(int count, int type);
+    void noteLoraWriteEnd(bool visible);
+    void loraWriteFailed();
+    QVariantMap loraBasicMap;      // the last map of each tab's save, for the NFC write
+    QVariantMap loraChannelMap;
+    QVariantMap loraAdvancedMap;
+    QVariantMap exportConfigMap;   // the configuration export's sections, read by the export
+    bool loraWriteInFlight = false;   // a Write went out and its outcome is not known yet
+    int loraWriteEndsToSkip = 0;      // overlay ends still due from failed Writes
 };
 
 #endif // ZELKTOOL_H
