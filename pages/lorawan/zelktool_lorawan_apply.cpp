@@ -82,8 +82,9 @@ void zelkTool::loraWriteFailed()
     ++loraWriteEndsToSkip;
 }
 
-// The worker hides the overlay once the image is on the tag (and again at the request's end):
-// only now are the saved tabs written.
+// The worker hides the overlay once the image is on the tag and again at the request's end;
+// its waits let a following Write run in between, so every request's last signal is owed and
+// skipped, and the first signal that is not owed tells the Write in flight went through.
 void zelkTool::noteLoraWriteEnd(bool visible)
 {
     if (visible)
@@ -95,6 +96,8 @@ void zelkTool::noteLoraWriteEnd(bool visible)
     if (!loraWriteInFlight)
         return;
     loraWriteInFlight = false;
+    // The request still ends with its own overlay signal, after its waits.
+    ++loraWriteEndsToSkip;
     ui->loraApply_btn->hide();
     basicModify = false;
     channelModify = false;
