@@ -172,11 +172,12 @@ void zelkTool::renderLoraBasic(const GET_LORA_GENGERAL_INFO &record)
 void zelkTool::applyLoraBasicRule(const GET_LORA_GENGERAL_INFO &record)
 {
     using LoraModelRules::Effect;
-    const LoraModelRules::Device device{deviceInfo.productName, deviceInfo.swver, deviceInfo.subType, oemVersion};
+    // Named model: window code keeps the name device free for the window's own device state.
+    const LoraModelRules::Device model{deviceInfo.productName, deviceInfo.swver, deviceInfo.subType, oemVersion};
     if (oemVersion != QLatin1String("0001"))
         qDebug() << "applyLoraBasicRule" << record.loraVersion << deviceInfo.productName;
     const Effect effect = LoraModelRules::basicTabRule(
-        device, [this](const QString &a, const QString &b) { return swVerJudge(a, b); });
+        model, [this](const QString &a, const QString &b) { return swVerJudge(a, b); });
     qDebug() << "applyLoraBasicRule" << "rule" << int(effect.rule);
 
     rejoinCountFollowsBox = effect.countFollowsBox;

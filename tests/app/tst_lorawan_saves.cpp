@@ -725,7 +725,11 @@ void tst_LorawanSaves::handOver()
     showDevice("ZV610", "01.00", "1.0", record, tab == 3 ? 1 : tab);
     QVERIFY(w("loraApply_btn")->isHidden());
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
-    QVERIFY(runSave(tab));
+    // Through the buttons: each reaches its save.
+    const char *buttons[] = {"generalBasicSave_btn", "generalChannelSave_btn", "generalJTNSave_btn", "fixedFreSave_btn"};
+    QVERIFY(w<QPushButton>(buttons[tab])->isVisible());
+    w<QPushButton>(buttons[tab])->click();
+    QCOMPARE(takeMessages(window.get()), QStringList());
     const char *flag = tab == 0 ? "basicModify" : tab == 2 ? "advancedModify" : "channelModify";
     QCOMPARE(window->basicModify, nfc && tab == 0);
     QCOMPARE(window->channelModify, nfc && (tab == 1 || tab == 3));

@@ -75,7 +75,7 @@ private:
     bool waiting() const { return window->waitingWnd->isVisible(); }
 
     std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<SimDevice> device;
+    std::unique_ptr<SimDevice> sim;
     std::unique_ptr<StatusProfile> profile;
     std::shared_ptr<LiveBlock> block;
     std::unique_ptr<zelkTool> window;
@@ -95,13 +95,13 @@ void tst_LorawanWriteDevice::cleanup()
     window.reset();
     setSerialPortLister(nullptr);
     profile.reset();
-    device.reset();
+    sim.reset();
     dir.reset();
 }
 
 void tst_LorawanWriteDevice::connectSerial()
 {
-    device = std::make_unique<SimDevice>();
+    sim = std::make_unique<SimDevice>();
     profile = std::make_unique<StatusProfile>("JH830");
     QVERIFY(profile->isValid());
     for (const auto &answer : {std::make_pair("71", "t:ZV610"), std::make_pair("74", "t:0300"),
@@ -113,7 +113,7 @@ void tst_LorawanWriteDevice::connectSerial()
     block->bytes = SimLoraBlock::eu868(true).bytes;
     std::shared_ptr<LiveBlock> b = block;
     const SimDevice::Handler status = profile->handler();
-    device->setHandler([b, status](uint8_t type, const QByteArray &p) -> std::optional<QByteArray> {
+    sim->setHandler([b, status](uint8_t type, const QByteArray &p) -> std::optional<QByteArray> {
         if (p.size() >= 3 && uint8_t(p[0]) == 0x50 && (type == 0x04 || type == 0x05)) {
             std::lock_guard<std::mutex> lock(b->mutex);
             const int index = uint8_t(p[1]);
@@ -127,7 +127,7 @@ void tst_LorawanWriteDevice::connectSerial()
         }
         return status(type, p);
     });
-    const QString path = device->portPath();
+    const QString path = sim->portPath();
     setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     watchReads();
@@ -209,7 +209,7 @@ void tst_LorawanWriteDevice::editChannels()
 QStringList tst_LorawanWriteDevice::setsTo(int index) const
 {
     QStringList out;
-    for (const QByteArray &p : device->setPayloads())
+    for (const QByteArray &p : sim->setPayloads())
         if (p.size() >= 3 && uint8_t(p[0]) == 0x50 && uint8_t(p[1]) == index)
             out << QString::fromLatin1(p.mid(3).toHex());
     return out;
@@ -218,7 +218,7 @@ QStringList tst_LorawanWriteDevice::setsTo(int index) const
 QStringList tst_LorawanWriteDevice::frameTypes() const
 {
     QStringList out;
-    for (const QString &f : device->frames())
+    for (const QString &f : sim->frames())
         if (f.startsWith(QLatin1String("7e")))
             out << f.mid(2, 2);
     return out;
@@ -233,7 +233,7 @@ void tst_LorawanWriteDevice::serialSaves()
     const QByteArray keysBefore = block->read(0, 75);
 
     // Basic: the masked keys and address stay the device's own.
-    device->clearLog();
+    sim->clearLog();
     w<QTabWidget>("tabWidget_2")->setCurrentIndex(0);
     w<QLineEdit>("appEUI_lineedit")->setText("0102030405060708");
     w<QPushButton>("generalBasicSave_btn")->click();
@@ -248,7 +248,7 @@ void tst_LorawanWriteDevice::serialSaves()
     QVERIFY(!window->basicModify);
 
     // Channel: the frequencies in whole hertz, the mask word of channels 0 to 3.
-    device->clearLog();
+    sim->clearLog();
     editChannels();
     w<QPushButton>("generalChannelSave_btn")->click();
     QTRY_COMPARE_WITH_TIMEOUT(setsTo(94).size(), 1, 15000);
@@ -260,7 +260,7 @@ void tst_LorawanWriteDevice::serialSaves()
     QCOMPARE(block->read(94, 2), QByteArray::fromHex("0f00"));
 
     // Advanced: written, then the device reloads its LoRaWAN settings.
-    device->clearLog();
+    sim->clearLog();
     w<QTabWidget>("tabWidget_2")->setCurrentIndex(2);
     w<QLineEdit>("receDelay1_lineedit")->setText("1500");
     w<QPushButton>("generalJTNSave_btn")->click();
