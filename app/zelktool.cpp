@@ -486,6 +486,7 @@ void zelkTool::showConnectResult(const QString &text)
 void zelkTool::onRecvConnectRet(int ret, int ok)
 {
     qDebug() << "onRecvConnectRet" << ret << ok;
+    noteLoraWriteStage(ret, ok);
     const QVariantList none;
     switch (ret) {
     case CONNECT_STAGE_PORT_OPEN:
@@ -590,6 +591,7 @@ void zelkTool::connectPowerStep()
 
 void zelkTool::onWaitingVisible(bool visible)
 {
+    noteLoraWriteEnd(visible);
     if (!visible) {
         // A write that ends this way went through, a password change in it too.
         passwordChangePending = false;
@@ -669,6 +671,7 @@ void zelkTool::showLostLink()
 
 void zelkTool::onCommandError(int ret, int type, QString desc)
 {
+    noteLoraWriteError(ret, type);   // before the password re-entry writes again
     waitingWnd->hide();
     settlePasswordChange(type);
     if (ret > 0)

@@ -12,14 +12,13 @@
 #include "wvpThread.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 
+// The shell's slots for the worker's stage, error and overlay signals hand each to the
+// observers below first, so that an outcome is judged before the shell acts on it (the
+// password re-entry runs the Write again).
 void zelkTool::setupLoraSaves()
 {
-    // Connected once, before the connection's own wiring, so that each outcome is judged
-    // before the shell acts on it (the password re-entry runs the Write again).
-    connect(worker, &wvpThread::retConnect, this, &zelkTool::noteLoraWriteStage);
-    connect(worker, &wvpThread::commandError, this, &zelkTool::noteLoraWriteError);
-    connect(worker, &wvpThread::waitingVisible, this, &zelkTool::noteLoraWriteEnd);
     registerPageReset([this] {
         loraBasicMap.clear();
         loraChannelMap.clear();
@@ -87,7 +86,9 @@ void zelkTool::loraWriteFailed()
 // skipped, and the first signal that is not owed tells the Write in flight went through.
 void zelkTool::noteLoraWriteEnd(bool visible)
 {
-    if (visible)
+    // Only the worker's own overlay signal: the window also hides the overlay itself.
+    if (visible || sender() != worker
+        || senderSignalIndex() != QMetaMethod::fromSignal(&wvpThread::waitingVisible).methodIndex())
         return;
     if (loraWriteEndsToSkip > 0) {
         --loraWriteEndsToSkip;

@@ -836,7 +836,8 @@ void tst_LorawanSaves::applyKeepsWhatWasNotWritten_data()
     QTest::newRow("wrong password") << "password" << false;
 }
 
-// The worker's signals as a Write ends, and what the page then keeps.
+// The worker's signals as a Write ends, through the shell's slots as a connection wires them,
+// and what the page then keeps.
 void tst_LorawanSaves::applyKeepsWhatWasNotWritten()
 {
     QFETCH(QString, outcome);
@@ -846,6 +847,16 @@ void tst_LorawanSaves::applyKeepsWhatWasNotWritten()
     showDevice("ZV610", "01.00", "1.0", eu868Record(), 0);
     QVERIFY(runSave(0));
     const QVariantMap basic = window->loraBasicMap;
+    wvpThread *worker = window->worker;
+    zelkTool *shell = window.get();
+    connect(worker, &wvpThread::retConnect, shell, &zelkTool::onRecvConnectRet);
+    connect(worker, &wvpThread::commandError, shell, &zelkTool::onCommandError);
+    connect(worker, &wvpThread::waitingVisible, shell, &zelkTool::onWaitingVisible);
+    QStringList notices;
+    DialogAutoAnswer<Message> closeNotice([&notices](Message *m) {
+        notices << DialogAnswer::labelText(m, "messageTips");
+        DialogAnswer::clickVisible(m, {"tip_okBtn"});
+    });
     DialogAutoAnswer<PasswordVerify> answer([](PasswordVerify *d) {
         DialogAnswer::typeInto(d, "pwd_lineedit", "654321");
         DialogAnswer::clickVisible(d, {"enter_btn"});
@@ -855,7 +866,6 @@ void tst_LorawanSaves::applyKeepsWhatWasNotWritten()
     window->on_loraApply_btn_clicked();
     QCOMPARE(spy.count(), 1);
 
-    wvpThread *worker = window->worker;
     emit worker->waitingVisible(true);
     if (outcome == "reader") {
         emit worker->retConnect(CONNECT_STAGE_NFC_READER, 1);
@@ -864,26 +874,40 @@ void tst_LorawanSaves::applyKeepsWhatWasNotWritten()
         emit worker->retConnect(CONNECT_STAGE_NFC_TAG, outcome == "tag" ? 1 : 0);
         if (outcome == "failed")
             emit worker->commandError(1, CMD_ERROR_NFC_RESULT, QString());
-        if (outcome == "password")
+        if (outcome == "password")   // the shell asks again and the Write goes out again
             emit worker->commandError(3, CMD_ERROR_NFC_RESULT, QString());
     }
-    emit worker->waitingVisible(false);
+    if (written)
+        emit worker->waitingVisible(false);   // the image is on the tag
+    emit worker->waitingVisible(false);       // the request's end
+    const QStringList expectedNotices = outcome == "reader" ? QStringList{"Unable to activate NFC card reader"}
+                                        : outcome == "tag" ? QStringList{"Please put the NFC antenna close to the NFC reader."}
+                                        : outcome == "failed" ? QStringList{"Failed to write."}
+                                                              : QStringList();
+    QCOMPARE(notices, expectedNotices);
     QCOMPARE(window->basicModify, !written);
     QCOMPARE(w("loraApply_btn")->isVisible(), !written);
     QCOMPARE(window->loraBasicMap, basic);
     if (written)
         return;
 
-    // The next Write sends the same tab again, and this time it goes through.
-    window->on_loraApply_btn_clicked();
+    // The next Write (the password re-entry's, or the user's) sends the same tab again, and
+    // this time it goes through.
+    if (outcome != "password")
+        window->on_loraApply_btn_clicked();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(requestMap(spy, 1).value("basicModify"), QVariant(true));
     QCOMPARE(requestMap(spy, 1).value("loraBasic").toMap(), basic);
+    QVERIFY(window->basicModify);
     emit worker->waitingVisible(true);
     emit worker->waitingVisible(false);
     QVERIFY(!window->basicModify);
     QVERIFY(w("loraApply_btn")->isHidden());
     QCOMPARE(window->loraBasicMap, basic);
+    // Its end, and the window's own hiding of the overlay, change nothing more.
+    emit worker->waitingVisible(false);
+    window->onWaitingVisible(false);
+    QCOMPARE(window->loraWriteEndsToSkip, 0);
 }
 
 QTEST_MAIN(tst_LorawanSaves)
