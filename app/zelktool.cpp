@@ -501,6 +501,7 @@ void zelkTool::showConnectResult(const QString &text)
 void zelkTool::onRecvConnectRet(int ret, int ok)
 {
     qDebug() << "onRecvConnectRet" << ret << ok;
+    noteLoraWriteStage(ret, ok);
     const QVariantList none;
     const QString phrase = ConnectionPhrases::stage(ret, ok, linkType == 1, ui->stackedWidget->currentIndex() == 0);
     switch (ret) {
@@ -598,6 +599,7 @@ void zelkTool::connectPowerStep()
 
 void zelkTool::onWaitingVisible(bool visible)
 {
+    noteLoraWriteEnd(visible);
     if (!visible) {
         // A write that ends this way went through, a password change in it too.
         passwordChangePending = false;
@@ -677,6 +679,7 @@ void zelkTool::showLostLink()
 
 void zelkTool::onCommandError(int ret, int type, QString desc)
 {
+    noteLoraWriteError(ret, type);   // before the password re-entry writes again
     waitingWnd->hide();
     settleNfcPasswordChange(ret, type);
     settlePasswordChange(type);

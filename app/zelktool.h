@@ -303,6 +303,12 @@ private slots:
     void on_z9GPIOCounterClear2_btn_clicked();
     void on_z9GPIOSwitch1_btn_clicked();
     void on_z9GPIOSwitch2_btn_clicked();
+    // LoRaWAN page: tab saves and the NFC write
+    bool on_generalChannelSave_btn_clicked();
+    bool on_fixedFreSave_btn_clicked();
+    bool on_generalBasicSave_btn_clicked();
+    bool on_generalJTNSave_btn_clicked();
+    void on_loraApply_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -735,6 +741,23 @@ private:
     QList<QPair<QLineEdit *, QString>> z9FieldDefaults;
     QList<QPair<QAbstractButton *, bool>> z9CheckDefaults;
     QList<QPair<QComboBox *, int>> z9ComboDefaults;
+    // LoRaWAN page: tab saves and the NFC write
+    friend class tst_LorawanSaves;
+    friend class tst_LorawanWriteDevice;
+    void setupLoraSaves();
+    void showLoraNotice(const QString &text);
+    void refuseLoraField(QWidget *field, const QString &text);
+    bool confirmLoraPlanChange(QComboBox *planBox);
+    void handOverLoraTab(const QString &flag, const QString &mapKey, const QVariantMap &map);
+    void noteLoraWriteStage(int stage, int ok);
+    void noteLoraWriteError(int count, int type);
+    void noteLoraWriteEnd(bool visible);
+    void loraWriteFailed();
+    QVariantMap loraBasicMap;      // the last map of each tab's save, for the NFC write
+    QVariantMap loraChannelMap;
+    QVariantMap loraAdvancedMap;
+    bool loraWriteInFlight = false;   // a Write went out and its outcome is not known yet
+    int loraWriteEndsToSkip = 0;      // overlay ends still due from failed Writes
 };
 
 #endif // ZELKTOOL_H

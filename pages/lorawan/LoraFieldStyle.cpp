@@ -10,4 +10,9 @@ QString normalEdit()
                           "QLineEdit:focus{border:1px solid rgb(94, 154, 234);}");
 }
 
+QString errorEdit()
+{
+    return QStringLiteral("border:2px solid rgb(225,0,0);font-size:13px;font-family:'Arial'");
+}
+
 }

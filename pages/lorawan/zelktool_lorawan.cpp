@@ -39,6 +39,7 @@ void zelkTool::setupLoraPage()
                                  ui->frequency3_lineedit, ui->frequency4_lineedit, ui->frequency5_lineedit,
                                  ui->frequency6_lineedit, ui->frequency7_lineedit};
     registerPageReset([this] { forgetLoraDevice(); });
+    setupLoraSaves();
 }
 
 // What one device left on the page: its keys and settings, the tabs saved but not written,

@@ -44,7 +44,7 @@ private:
     template <typename T = QWidget> T *w(const QString &name) { return widget<T>(window.get(), name); }
 
     std::unique_ptr<TempAppDir> dir;
-    std::unique_ptr<SimDevice> device;
+    std::unique_ptr<SimDevice> sim;
     std::unique_ptr<StatusProfile> profile;
     std::unique_ptr<zelkTool> window;
 };
@@ -71,7 +71,7 @@ void tst_LorawanDevice::initTestCase()
 void tst_LorawanDevice::init()
 {
     dir = std::make_unique<TempAppDir>();
-    device = std::make_unique<SimDevice>();
+    sim = std::make_unique<SimDevice>();
 }
 
 void tst_LorawanDevice::cleanup()
@@ -79,7 +79,7 @@ void tst_LorawanDevice::cleanup()
     window.reset();
     setSerialPortLister(nullptr);
     profile.reset();
-    device.reset();
+    sim.reset();
     dir.reset();
 }
 
@@ -90,10 +90,10 @@ void tst_LorawanDevice::connectTo(const QString &profileName, const QMap<QString
     QVERIFY(profile->isValid());
     for (auto it = answers.constBegin(); it != answers.constEnd(); ++it)
         profile->setAnswer(it.key(), it.value());
-    profile->install(*device);
+    profile->install(*sim);
     profile->writeConfig();
-    block.serve(*device);
-    const QString path = device->portPath();
+    block.serve(*sim);
+    const QString path = sim->portPath();
     setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     window->show();
@@ -144,13 +144,13 @@ void tst_LorawanDevice::pageReads()
     QCOMPARE(window->deviceInfo.productName, name);
     QCOMPARE(window->deviceInfo.swver, QString("03.00"));
 
-    device->clearLog();
+    sim->clearLog();
     w<QPushButton>("lorawan_btn")->click();
     QCOMPARE(w<QStackedWidget>("stackedWidget")->currentIndex(), 3);
     QLineEdit *devEui = w<QLineEdit>("deviceEUI_lineedit");
     QTRY_COMPARE_WITH_TIMEOUT(devEui->text(), QString("70B3D57ED00001A2"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 5000);
-    QVERIFY(device->frames().join(' ').contains("7e0408005000" + QString(longLayout ? "6a" : "60") + "7e"));
+    QVERIFY(sim->frames().join(' ').contains("7e0408005000" + QString(longLayout ? "6a" : "60") + "7e"));
 
     // Basic
     QCOMPARE(w<QLineEdit>("appEUI_lineedit")->text(), QString("8899AABBCCDDEEFF"));
@@ -195,8 +195,8 @@ void tst_LorawanDevice::pageReads()
     changed.put(11, QByteArray::fromHex("0102030405060708"));
     changed.put(94, SimLoraBlock::le(0x0003, 2));
     changed.put(changed.second() + 81, SimLoraBlock::le(923200000, 4));
-    changed.serve(*device);
-    device->clearLog();
+    changed.serve(*sim);
+    sim->clearLog();
     QTabBar *bar = w<QTabWidget>("tabWidget_2")->findChild<QTabBar *>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     QCOMPARE(window->loraReadIndex, 1);
@@ -253,7 +253,10 @@ void tst_LorawanDevice::nfcPageReads()
 void tst_LorawanDevice::pageSlotsAreWired()
 {
     for (const QString &line : qAsConst(notWiredLines)) {
-        for (const char *slot : {"onRecvLoraGengeralStatus", "onCheckChannelAllClicked", "setupLoraPage"})
+        for (const char *slot : {"onRecvLoraGengeralStatus", "onCheckChannelAllClicked", "setupLoraPage",
+                                 "on_generalChannelSave_btn_clicked", "on_fixedFreSave_btn_clicked",
+                                 "on_generalBasicSave_btn_clicked", "on_generalJTNSave_btn_clicked",
+                                 "on_loraApply_btn_clicked"})
             QVERIFY2(!line.contains(QLatin1String(slot)), qPrintable(line));
     }
 }
