@@ -190,6 +190,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
     setupGeneralPages();
+    setupModbusPage();
     setupDeviceSettingPage();
     setupChannelTables();
     loadSerialConfig();
@@ -273,6 +274,7 @@ void zelkTool::on_min_btn_2_clicked()
     formTexts->retranslate(this);
     deviceSettingUi->retranslate();
     languageApplied();
+    retranslateGpioCounters();
     retranslateStatusActions();
     retranslateMaintenancePage();
 }
@@ -690,6 +692,7 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
         break;
     case CMD_ERROR_DISCONNECTED:
         showLostLink();   // which also closes an open upgrade window
+        releaseDroppedGpioCounters();
         break;
     case CMD_ERROR_SET_ITEM:
         showNotice(tr("Set %1 failed.").arg(desc));

@@ -6,6 +6,7 @@
 #include "GET_DEVICE_INFO.h"
 #include "GET_GENGERAL_INFO.h"
 #include "GET_LORA_GENGERAL_INFO.h"
+#include "GET_MUDBUS_GENGERAL_INFO.h"
 #include "GET_DEVICE_SETTING_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
@@ -43,6 +44,7 @@ class QLabel;
 class QLineEdit;
 class QAbstractButton;
 struct GeneralSaveInput;
+struct RuleFault;
 class QParallelAnimationGroup;
 class QRegExpValidator;
 class QToolButton;
@@ -230,6 +232,44 @@ private slots:
     void onZ9ChannelGetData();
     void onZ9ChannelFetchClicked();
     void on_z9ChannelFetchAll_btn_clicked();
+    // Modbus-family page, GPIO types and counters of both pages, certificate files
+    void on_tabWidget_3_tabBarClicked(int index);
+    void onRs232DTUExitSlot();
+    void onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO info);
+    void on_rs485Enabel_cb_clicked(bool checked);
+    void on_rs232Enable_cb_clicked(bool checked);
+    void on_mudbusChangePwd_cb_clicked(bool checked);
+    void on_mudbusRequireResponse_cb_clicked(bool checked);
+    void on_mudbusCustomHeartbeat_cb_clicked(bool checked);
+    void on_mudbusApplicationMode_cbx_currentIndexChanged(int index);
+    void on_rs232Protocol_cbx_currentIndexChanged(int index);
+    void on_mudbusMqttUserCreEnable_cb_clicked(bool checked);
+    void on_mudbusMqttTlsEnable_cb_clicked(bool checked);
+    void on_mudbusGpioType_cbx_currentIndexChanged(int index);
+    void on_mudbusAzureMode_cbx_currentIndexChanged(int index);
+    void on_mudbusGpioCounterRefresh_btn_clicked();
+    void on_mudbusGpioCounterStart_btn_clicked();
+    void on_mudbusGpioCounterClear_btn_clicked();
+    void on_mudbusBasicSave_btn_clicked();
+    void on_rs485Save_btn_clicked();
+    void on_rs232Save_btn_clicked();
+    void on_gpioType_cbx_currentIndexChanged(int index);
+    void on_gpioType2_cbx_currentIndexChanged(int index);
+    void on_gpioCounterRefresh_btn_clicked();
+    void on_gpioCounterStart_btn_clicked();
+    void on_gpioCounterClear_btn_clicked();
+    void on_gpioCounterRefresh2_btn_clicked();
+    void on_gpioCounterStart2_btn_clicked();
+    void on_gpioCounterClear2_btn_clicked();
+    void on_awsCASelectFile_btn_clicked();
+    void on_awsCAImportFile_btn_clicked();
+    void on_awsCADelFile_btn_clicked();
+    void on_awsCliCerSelectFile_btn_clicked();
+    void on_awsCliCerImportFile_btn_clicked();
+    void on_awsCliCerDelFile_btn_clicked();
+    void on_awsCliKeySelectFile_btn_clicked();
+    void on_awsCliKeyImportFile_btn_clicked();
+    void on_awsCliKeyDelFile_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -456,8 +496,8 @@ private:
     void settlePasswordChange(int errorType);
     void setGeneralEntryStyles(QWidget *current);
     int applicationMode = 0;
-    int gpioTypeIndex = 0;
-    int gpioType2Index = 0;
+    int gpioTypeIndex = -1;            // GPIO 1's type as the device holds it; -1 not known yet
+    int gpioType2Index = -1;
     int mudbusReadIndex = 0;           // the Modbus-family page's tab; read by its reply slot
     QString passwordBeforeChange;      // taken back when the device refuses the change
     bool passwordChangePending = false;
@@ -596,6 +636,41 @@ private:
     QParallelAnimationGroup *z9Ai2CheckGroup = nullptr;
     QRegExpValidator *channelNameValidator = nullptr;     // shared by every name edit of both tables
     QRegExpValidator *channelNumberValidator = nullptr;   // slave ids, addresses, quantities, places
+    // Modbus-family page, GPIO types and counters of both pages, certificate files
+    friend class tst_ModbusPage;
+    friend class tst_ModbusDevice;
+    friend class tst_GpioCounters;
+    enum GpioCounterRow { GeneralCounter1, GeneralCounter2, ModbusCounter1, GpioCounterRowCount };
+    struct GpioCounterWidgets
+    {
+        QLineEdit *count;
+        QPushButton *start, *refresh, *clear;
+    };
+    void setupModbusPage();
+    void resetModbusPage();
+    void renderModbusBasic(const GET_MUDBUS_GENGERAL_INFO &info);
+    void renderModbusRs485(const GET_MUDBUS_GENGERAL_INFO &info);
+    void renderModbusRs232(const GET_MUDBUS_GENGERAL_INFO &info);
+    void hideModbusRows(const QStringList &names);
+    void setMudbusMqttTlsFilesEnabled(bool on);
+    void markModbusFault(const RuleFault &fault);
+    void askGpioType(QComboBox *combo, QFrame *counterFrame, int stored, int index, const char *slot);
+    GpioCounterWidgets gpioCounterWidgets(GpioCounterRow row) const;
+    void sendGpioCounter(GpioCounterRow row, int readType);
+    void renderGpioCounterReply(const GET_GENGERAL_INFO &info);
+    void showGpioCounterRunning(GpioCounterRow row, bool running);
+    void retranslateGpioCounters();
+    void releaseDroppedGpioCounters();
+    void selectCertificateFile(int kind);
+    void importCertificateFile(int kind);
+    void deleteCertificateFile(int kind);
+    bool gpioCounterRunning[GpioCounterRowCount] = {false, false, false};   // as the device last reported
+    bool gpioCounterPending[GpioCounterRowCount] = {false, false, false};   // its buttons wait for a reply
+    bool certificateSelected[3] = {false, false, false};   // a file was chosen since the last import
+    QList<PageWidgetState> modbusWidgetDefaults;   // page_7 as built: rows, texts, boxes
+    QList<QPair<QLineEdit *, QString>> modbusFieldDefaults;
+    QList<QPair<QAbstractButton *, bool>> modbusCheckDefaults;
+    int modbusReportingLabelIndent = 0;
 };
 
 #endif // ZELKTOOL_H
