@@ -639,7 +639,6 @@ private:
     // Modbus-family page, GPIO types and counters of both pages, certificate files
     friend class tst_ModbusPage;
     friend class tst_ModbusDevice;
-    friend class tst_GpioCounters;
     enum GpioCounterRow { GeneralCounter1, GeneralCounter2, ModbusCounter1, GpioCounterRowCount };
     struct GpioCounterWidgets
     {

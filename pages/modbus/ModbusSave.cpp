@@ -106,7 +106,7 @@ RuleFault checkBasicRules(const ModbusBasicInput &in, QString &newLoginPassword)
             return fault(rule, required, QLatin1String(name));
         ++rule;
     }
-    if (in.isV38vhEdition) {
+    if (in.v38vhEdition) {
         const char *const messages[] = {QT_TRANSLATE_NOOP("zelkTool", "Please enter Client ID."),
                                         QT_TRANSLATE_NOOP("zelkTool", "Please enter Product Key."),
                                         QT_TRANSLATE_NOOP("zelkTool", "Please enter Device Secret.")};

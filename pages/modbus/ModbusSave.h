@@ -28,7 +28,7 @@ struct ModbusBasicInput
     bool mqttUserCreChecked = false;
     QString productName;
     int statusByte = 0;           // the device's configuration version
-    bool isV38vhEdition = false;
+    bool v38vhEdition = false;   // the edition code V38VH: the Aliyun fields are checked
 };
 
 struct ModbusBasicCheck

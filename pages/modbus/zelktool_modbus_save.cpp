@@ -74,7 +74,7 @@ void zelkTool::on_mudbusBasicSave_btn_clicked()
     in.mqttUserCreChecked = ui->mudbusMqttUserCreEnable_cb->isChecked();
     in.productName = deviceInfo.productName;
     in.statusByte = deviceInfo.statusByte;
-    in.isV38vhEdition = isV38vhEdition;
+    in.v38vhEdition = isV38vhEdition;
 
     const ModbusBasicCheck check = checkModbusBasicSave(in);
     if (!check.fault.passed()) {

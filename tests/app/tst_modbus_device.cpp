@@ -45,26 +45,26 @@ QByteArray portRecord(uint32_t baud, unsigned stopbits, unsigned parity, unsigne
 }
 
 // A DU4-series controller in TCP mode: the answers of the Basic tab's reads.
-void answerBasicTab(SimDevice &device)
+void answerBasicTab(SimDevice &sim)
 {
-    device.setGetAnswer(hex("2e"), LeBytes().u32(120).data());
-    device.setGetAnswer(hex("28"), LeBytes().u32(600).data());
-    device.setGetAnswer(hex("25"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("26"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("27"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("24"), LeBytes().text("", 255).data());
-    device.setGetAnswer(hex("36"), LeBytes().text("pump house", 32).data());
+    sim.setGetAnswer(hex("2e"), LeBytes().u32(120).data());
+    sim.setGetAnswer(hex("28"), LeBytes().u32(600).data());
+    sim.setGetAnswer(hex("25"), QByteArray(1, '\0'));
+    sim.setGetAnswer(hex("26"), QByteArray(1, '\0'));
+    sim.setGetAnswer(hex("27"), QByteArray(1, '\0'));
+    sim.setGetAnswer(hex("24"), LeBytes().text("", 255).data());
+    sim.setGetAnswer(hex("36"), LeBytes().text("pump house", 32).data());
     // TCP client: keep-alive 25, custom heartbeat on, no response, heartbeat "hb" every 90 s,
     // ports 5000 and 0, the text addresses.
-    device.setGetAnswer(hex("37"), LeBytes().u8(25).u8(1).u8(0).text("hb", 64).text("", 64).u8(0).u16(90)
+    sim.setGetAnswer(hex("37"), LeBytes().u8(25).u8(1).u8(0).text("hb", 64).text("", 64).u8(0).u16(90)
                                        .u16(5000).u16(0).zeros(8).text("10.0.0.1", 64).text("", 64).data());
-    device.setGetAnswer(hex("38"), hex("01"));
-    device.setGetAnswer(hex("35"), QByteArray(176, '\0'));
-    device.setGetAnswer(hex("7a"), LeBytes().u8(0).u16(90).text("P1", 32).text("K1", 64).data());
-    device.setGetAnswer(hex("12"), hex("00"));
-    device.setGetAnswer(hex("14"), LeBytes().text("4321", 8).data());
-    device.setGetAnswer(hex("33"), LeBytes().text("internet", 31).text("", 31).text("", 31).data());
-    device.setGetAnswer(hex("29"), LeBytes().u32(60).data());
+    sim.setGetAnswer(hex("38"), hex("01"));
+    sim.setGetAnswer(hex("35"), QByteArray(176, '\0'));
+    sim.setGetAnswer(hex("7a"), LeBytes().u8(0).u16(90).text("P1", 32).text("K1", 64).data());
+    sim.setGetAnswer(hex("12"), hex("00"));
+    sim.setGetAnswer(hex("14"), LeBytes().text("4321", 8).data());
+    sim.setGetAnswer(hex("33"), LeBytes().text("internet", 31).text("", 31).text("", 31).data());
+    sim.setGetAnswer(hex("29"), LeBytes().u32(60).data());
 }
 
 } // namespace
@@ -83,7 +83,7 @@ private slots:
     void certificateRoundTrip();
 
 private:
-    void connectWindow(SimDevice &device, StatusProfile &profile);
+    void connectWindow(SimDevice &sim, StatusProfile &profile);
     bool waiting() const { return window->waitingWnd->isVisible(); }
     template <typename T = QWidget> T *w(const QString &name) const
     {
@@ -139,11 +139,11 @@ QString tst_ModbusDevice::logText() const
     return all;
 }
 
-void tst_ModbusDevice::connectWindow(SimDevice &device, StatusProfile &profile)
+void tst_ModbusDevice::connectWindow(SimDevice &sim, StatusProfile &profile)
 {
     QVERIFY(profile.isValid());
-    profile.install(device);
-    connectThroughSerialDialog(device.portPath());
+    profile.install(sim);
+    connectThroughSerialDialog(sim.portPath());
     QTRY_VERIFY_WITH_TIMEOUT(!window->deviceInfo.productName.isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
 }
@@ -158,17 +158,17 @@ void tst_ModbusDevice::clickTab(int index)
 
 void tst_ModbusDevice::tabsShowTheDevice()
 {
-    SimDevice device;
+    SimDevice sim;
     StatusProfile profile("KQ4681");
     profile.setAnswer("71", "t:4683");
     profile.setAnswer("15", "02");   // TCP
-    answerBasicTab(device);
-    device.setGetAnswer(hex("0301"), portRecord(19200, 2, 2, 0, 0, 0, 0, 0, 0, "", "", 0, 1, 86));
-    device.setGetAnswer(hex("0302"), portRecord(115200, 1, 0, 0, 60, 30, 5, 512, 100, "reg-7", "10.0.0.9", 6000, 0, 0));
+    answerBasicTab(sim);
+    sim.setGetAnswer(hex("0301"), portRecord(19200, 2, 2, 0, 0, 0, 0, 0, 0, "", "", 0, 1, 86));
+    sim.setGetAnswer(hex("0302"), portRecord(115200, 1, 0, 0, 60, 30, 5, 512, 100, "reg-7", "10.0.0.9", 6000, 0, 0));
     QByteArray run(150, '\0');
     run[71] = 1;   // the first transparent link is up
-    device.setGetAnswer(hex("21"), run);
-    connectWindow(device, profile);
+    sim.setGetAnswer(hex("21"), run);
+    connectWindow(sim, profile);
     QCOMPARE(window->deviceInfo.productName, QString("KQ4683"));
 
     w<QTabWidget>("tabWidget_3")->setCurrentIndex(0);
@@ -214,24 +214,24 @@ void tst_ModbusDevice::tabsShowTheDevice()
 
     // The link-state poll, as the timer runs it, reads the run status only.
     run[71] = 0;
-    device.setGetAnswer(hex("21"), run);
-    device.clearLog();
+    sim.setGetAnswer(hex("21"), run);
+    sim.clearLog();
     window->dtuExitTimer->setInterval(10);
     QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("rs232ServerStatus1_label")->text(), QString("Disconnected"), 15000);
     window->dtuExitTimer->stop();
-    QVERIFY(device.frames().contains("7e040600217e"));
+    QVERIFY(sim.frames().contains("7e040600217e"));
     QVERIFY2(otherMessages().isEmpty(), qPrintable(otherMessages().join(" | ")));
 }
 
 void tst_ModbusDevice::rs485SaveReachesPortRecord()
 {
-    SimDevice device;
+    SimDevice sim;
     StatusProfile profile("KQ4681");
     profile.setAnswer("71", "t:4683");
     profile.setAnswer("15", "02");
-    answerBasicTab(device);
-    device.setGetAnswer(hex("0301"), portRecord(9600, 1, 0, 0, 0, 0, 0, 0, 0, "", "", 0, 0, 0));
-    connectWindow(device, profile);
+    answerBasicTab(sim);
+    sim.setGetAnswer(hex("0301"), portRecord(9600, 1, 0, 0, 0, 0, 0, 0, 0, "", "", 0, 0, 0));
+    connectWindow(sim, profile);
     w<QTabWidget>("tabWidget_3")->setCurrentIndex(1);
     w<QPushButton>("general_btn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
@@ -241,12 +241,12 @@ void tst_ModbusDevice::rs485SaveReachesPortRecord()
     bridge->click();   // shows the port row
     QVERIFY(w("rs485BridgePort_lineedit")->isVisible());
     w<QLineEdit>("rs485BridgePort_lineedit")->setText("86");
-    device.clearLog();
+    sim.clearLog();
     w<QPushButton>("rs485Save_btn")->click();
     QVERIFY(waiting());
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
     QByteArray set;
-    for (const QByteArray &p : device.setPayloads())
+    for (const QByteArray &p : sim.setPayloads())
         if (p.startsWith(hex("0301")))
             set = p;
     QCOMPARE(set.size(), 189);
@@ -260,13 +260,13 @@ void tst_ModbusDevice::rs485SaveReachesPortRecord()
 
 void tst_ModbusDevice::counterActions()
 {
-    SimDevice device;
+    SimDevice sim;
     StatusProfile profile("KQ2381");
     profile.setAnswer("71", "t:2383");
-    answerBasicTab(device);
+    answerBasicTab(sim);
     // Counter 1: counter mode, stopped, 4242 counted.
-    device.setGetAnswer(hex("6001"), LeBytes().u8(1).u8(0).u32(4242).data());
-    connectWindow(device, profile);
+    sim.setGetAnswer(hex("6001"), LeBytes().u8(1).u8(0).u32(4242).data());
+    connectWindow(sim, profile);
     QCOMPARE(window->deviceInfo.productName, QString("KQ2383"));
     w<QPushButton>("general_btn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
@@ -278,13 +278,13 @@ void tst_ModbusDevice::counterActions()
     QTRY_COMPARE_WITH_TIMEOUT(w<QLineEdit>("mudbusGpioCounter_lineedit")->text(), QString("4242"), 15000);
     QVERIFY(refresh->isEnabled());
     QCOMPARE(start->text(), QString("Start"));
-    device.clearLog();
+    sim.clearLog();
     start->click();
     QTRY_COMPARE_WITH_TIMEOUT(start->text(), QString("Stop"), 15000);
     start->click();
     QTRY_COMPARE_WITH_TIMEOUT(start->text(), QString("Start"), 15000);
     QList<QByteArray> counterSets;
-    for (const QByteArray &p : device.setPayloads())
+    for (const QByteArray &p : sim.setPayloads())
         if (p.startsWith(hex("60")))
             counterSets << p;
     QCOMPARE(counterSets, (QList<QByteArray>{hex("600102000000"), hex("600101000000")}));
@@ -294,12 +294,12 @@ void tst_ModbusDevice::counterActions()
 
 void tst_ModbusDevice::certificateRoundTrip()
 {
-    SimDevice device;
+    SimDevice sim;
     StatusProfile profile("KQ4681");
     profile.setAnswer("71", "t:4683");
     profile.setAnswer("15", "02");
-    answerBasicTab(device);
-    connectWindow(device, profile);
+    answerBasicTab(sim);
+    connectWindow(sim, profile);
     QByteArray bytes;
     for (int i = 0; i < 300; ++i)
         bytes.append(char(i * 31 + 7));
@@ -312,12 +312,12 @@ void tst_ModbusDevice::certificateRoundTrip()
     setOpenFileChooser([path](QWidget *, const QString &, const QString &, const QString &) { return path; });
     w<QPushButton>("mudbusAwsCASelectFile_btn")->click();
     QCOMPARE(w<QLineEdit>("mudbusAwsCAFile_lineEdit")->text(), path);
-    device.clearLog();
+    sim.clearLog();
     w<QPushButton>("mudbusAwsCAImportFile_btn")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(device.setPayloads().size() == 3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.setPayloads().size() == 3, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
     QByteArray received;
-    for (const QByteArray &p : device.setPayloads())
+    for (const QByteArray &p : sim.setPayloads())
         if (p.startsWith(hex("25")))
             received += p.mid(2);
     const QString receivedPath = dir->path() + "/received.pem";
@@ -328,11 +328,11 @@ void tst_ModbusDevice::certificateRoundTrip()
     }
     QCOMPARE(QProcess::execute("cmp", {path, receivedPath}), 0);
 
-    device.clearLog();
+    sim.clearLog();
     w<QPushButton>("mudbusMqttTlsCADelFile_btn")->setEnabled(true);
     w<QPushButton>("mudbusMqttTlsCADelFile_btn")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(device.setPayloads().size() == 1, 15000);
-    QCOMPARE(device.setPayloads().at(0), hex("2500") + QByteArray(128, '\0'));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.setPayloads().size() == 1, 15000);
+    QCOMPARE(sim.setPayloads().at(0), hex("2500") + QByteArray(128, '\0'));
     QVERIFY2(otherMessages().isEmpty(), qPrintable(otherMessages().join(" | ")));
 }
 

@@ -57,7 +57,7 @@ ModbusBasicInput basicInput(const Case &c)
     in.changePwdChecked = c.value("_changePwd", false).toBool();
     in.productName = c.value("_name", "KQ4683").toString();
     in.statusByte = c.value("_statusByte", 19).toInt();
-    in.isV38vhEdition = c.value("_v38", false).toBool();
+    in.v38vhEdition = c.value("_v38", false).toBool();
     return in;
 }
 
