@@ -10,7 +10,6 @@
 #include "EmptyDelegate.h"
 #include "FormTexts.h"
 #include "MainFormSetup.h"
-#include "MissingName.h"
 #include "Formatters.h"
 #include "Message.h"
 #include "PageInputSetup.h"
@@ -29,7 +28,6 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QTextEdit>
@@ -54,24 +52,6 @@ void setLook(QPushButton *button, const char *style, const char *icon)
 const char blackLabel[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";
 const char redLabel[] = "color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'";
 
-// Connects (or, with make false, disconnects) a string-based connection of the pending
-// list: a slot that no page provides yet is passed over, and connected once it exists.
-bool link(QObject *sender, const char *signal, QObject *receiver, const char *slot, bool make)
-{
-    if (!sender || !receiver)
-        return false;
-    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
-    if (receiver->metaObject()->indexOfMethod(method.constData()) < 0) {
-        static QSet<QByteArray> reported;
-        if (make && !reported.contains(method)) {
-            reported.insert(method);
-            qDebug() << "not wired yet:" << method;
-        }
-        return false;
-    }
-    return make ? bool(QObject::connect(sender, signal, receiver, slot))
-                : QObject::disconnect(sender, signal, receiver, slot);
-}
 }
 
 zelkTool::zelkTool(QWidget *parent)
@@ -144,7 +124,32 @@ void zelkTool::buildSecondStage()
 
     PageInputSetup::setModbusData(this);
     hideLanguageButton();
-    linkPending(PendingSlot::AtConstruction, true);
+    connect(dtuExitTimer, &QTimer::timeout, this, &zelkTool::onRs232DTUExitSlot);
+    // The Modbus-family page and the cellular MQTT TLS group share the AWS certificate slots.
+    using CertificateSlot = void (zelkTool::*)();
+    const QList<QPair<QList<QPushButton *>, CertificateSlot>> certificateRows = {
+        {{ui->mudbusAwsCASelectFile_btn, ui->mqttTlsCASelectFile_btn, ui->mudbusMqttTlsCASelectFile_btn},
+         &zelkTool::on_awsCASelectFile_btn_clicked},
+        {{ui->mudbusAwsCAImportFile_btn, ui->mqttTlsCAImportFile_btn, ui->mudbusMqttTlsCAImportFile_btn},
+         &zelkTool::on_awsCAImportFile_btn_clicked},
+        {{ui->mudbusAwsCADelFile_btn, ui->mqttTlsCADelFile_btn, ui->mudbusMqttTlsCADelFile_btn},
+         &zelkTool::on_awsCADelFile_btn_clicked},
+        {{ui->mudbusAwsCliCerSelectFile_btn, ui->mqttTlsCliCerSelectFile_btn, ui->mudbusMqttTlsCliCerSelectFile_btn},
+         &zelkTool::on_awsCliCerSelectFile_btn_clicked},
+        {{ui->mudbusAwsCliCerImportFile_btn, ui->mqttTlsCliCerImportFile_btn, ui->mudbusMqttTlsCliCerImportFile_btn},
+         &zelkTool::on_awsCliCerImportFile_btn_clicked},
+        {{ui->mudbusAwsCliCerDelFile_btn, ui->mqttTlsCliCerDelFile_btn, ui->mudbusMqttTlsCliCerDelFile_btn},
+         &zelkTool::on_awsCliCerDelFile_btn_clicked},
+        {{ui->mudbusAwsCliKeySelectFile_btn, ui->mqttTlsCliKeySelectFile_btn, ui->mudbusMqttTlsCliKeySelectFile_btn},
+         &zelkTool::on_awsCliKeySelectFile_btn_clicked},
+        {{ui->mudbusAwsCliKeyImportFile_btn, ui->mqttTlsCliKeyImportFile_btn, ui->mudbusMqttTlsCliKeyImportFile_btn},
+         &zelkTool::on_awsCliKeyImportFile_btn_clicked},
+        {{ui->mudbusAwsCliKeyDelFile_btn, ui->mqttTlsCliKeyDelFile_btn, ui->mudbusMqttTlsCliKeyDelFile_btn},
+         &zelkTool::on_awsCliKeyDelFile_btn_clicked},
+    };
+    for (const auto &row : certificateRows)
+        for (QPushButton *button : row.first)
+            connect(button, &QPushButton::clicked, this, row.second);
     connect(networkManager, &QNetworkAccessManager::finished, this, &zelkTool::onProcessFinished);
     for (QCheckBox *box : {ui->channel0_cb, ui->channel1_cb, ui->channel2_cb, ui->channel3_cb, ui->channel4_cb,
                            ui->channel5_cb, ui->channel6_cb, ui->channel7_cb})
@@ -177,6 +182,7 @@ void zelkTool::buildSecondStage()
     qRegisterMetaType<SerialInfo>("SerialInfo");
 
     setupGeneralPages();
+    setupModbusPage();
     setupDeviceSettingPage();
     setupChannelTables();
     setupZ9Page();
@@ -261,6 +267,7 @@ void zelkTool::on_min_btn_2_clicked()
     formTexts->retranslate(this);
     deviceSettingUi->retranslate();
     languageApplied();
+    retranslateGpioCounters();
     retranslateStatusActions();
     retranslateMaintenancePage();
     retranslateZ9Page();
@@ -374,42 +381,12 @@ QString zelkTool::formatMsValue(const QString &value, int unit)
 
 // ---- Connection lifecycle ----
 
-// The sender of a pending connection.
-QObject *zelkTool::pendingSender(const PendingSlot &pending) const
-{
-    switch (pending.sender) {
-    case PendingSlot::Worker:
-        return worker;
-    case PendingSlot::NetworkManager:
-        return networkManager;
-    case PendingSlot::DtuExitTimer:
-        return dtuExitTimer;
-    case PendingSlot::FormWidget:
-        break;
-    }
-    QObject *sender = findChild<QObject *>(QLatin1String(pending.senderName));
-    if (!sender)
-        reportMissingName("pending wiring", QLatin1String(pending.senderName));
-    return sender;
-}
-
-// Makes (or breaks) the pending connections of one kind whose slot exists by now.
-void zelkTool::linkPending(PendingSlot::When when, bool make)
-{
-    for (int i = 0; i < pendingSlotCount; ++i) {
-        const PendingSlot &pending = pendingSlots[i];
-        if (pending.when == when)
-            link(pendingSender(pending), pending.signal, this, pending.slot, make);
-    }
-}
-
 // The connections of one device connection, made at its start and broken at its end.
 void zelkTool::wireConnection(bool make)
 {
     for (const QMetaObject::Connection &c : qAsConst(connectionLinks))
         disconnect(c);
     connectionLinks.clear();
-    linkPending(PendingSlot::PerConnection, false);
     if (!make)
         return;
     connectionLinks = {
@@ -431,8 +408,8 @@ void zelkTool::wireConnection(bool make)
         connect(worker, &wvpThread::upgradeProgress, this, &zelkTool::onUpgradePregressChanged),
         connect(worker, &wvpThread::sendSmsTxt, this, &zelkTool::onGetSmsTxt),
         connect(worker, &wvpThread::getZ9GengeralStatus, this, &zelkTool::onRecvZ9GengeralStatus),
+        connect(worker, &wvpThread::getMudbusGengeralStatus, this, &zelkTool::onRecvMudbusGengeralStatus),
     };
-    linkPending(PendingSlot::PerConnection, true);
 }
 
 void zelkTool::onSerialInfoSaveClicked(SerialInfo s)
@@ -701,6 +678,7 @@ void zelkTool::onCommandError(int ret, int type, QString desc)
         break;
     case CMD_ERROR_DISCONNECTED:
         showLostLink();   // which also closes an open upgrade window
+        releaseDroppedGpioCounters();
         break;
     case CMD_ERROR_READ_STATUS:
         refreshTimer->stop();

@@ -6,13 +6,13 @@
 #include "GET_DEVICE_INFO.h"
 #include "GET_GENGERAL_INFO.h"
 #include "GET_LORA_GENGERAL_INFO.h"
+#include "GET_MUDBUS_GENGERAL_INFO.h"
 #include "GET_DEVICE_SETTING_INFO.h"
 #include "GET_Z9_GENGERAL_INFO.h"
 #include "SerialInfo.h"
 #include "SerialPortLister.h"
 #include "maintenance/OnlineUpdate.h"
 #include "channels/ChannelRowModel.h"
-#include "PendingSlots.h"
 #include "status/ModelDetection.h"
 #include "devicesetting/DeviceSettingSave.h"
 #include "status/SensorLayout.h"
@@ -53,6 +53,7 @@ class QTime;
 class QAbstractButton;
 struct GeneralSaveInput;
 struct Z9Fault;
+struct RuleFault;
 class QParallelAnimationGroup;
 class QRegExpValidator;
 class QToolButton;
@@ -309,6 +310,44 @@ private slots:
     bool on_generalBasicSave_btn_clicked();
     bool on_generalJTNSave_btn_clicked();
     void on_loraApply_btn_clicked();
+    // Modbus-family page, GPIO types and counters of both pages, certificate files
+    void on_tabWidget_3_tabBarClicked(int index);
+    void onRs232DTUExitSlot();
+    void onRecvMudbusGengeralStatus(GET_MUDBUS_GENGERAL_INFO info);
+    void on_rs485Enabel_cb_clicked(bool checked);
+    void on_rs232Enable_cb_clicked(bool checked);
+    void on_mudbusChangePwd_cb_clicked(bool checked);
+    void on_mudbusRequireResponse_cb_clicked(bool checked);
+    void on_mudbusCustomHeartbeat_cb_clicked(bool checked);
+    void on_mudbusApplicationMode_cbx_currentIndexChanged(int index);
+    void on_rs232Protocol_cbx_currentIndexChanged(int index);
+    void on_mudbusMqttUserCreEnable_cb_clicked(bool checked);
+    void on_mudbusMqttTlsEnable_cb_clicked(bool checked);
+    void on_mudbusGpioType_cbx_currentIndexChanged(int index);
+    void on_mudbusAzureMode_cbx_currentIndexChanged(int index);
+    void on_mudbusGpioCounterRefresh_btn_clicked();
+    void on_mudbusGpioCounterStart_btn_clicked();
+    void on_mudbusGpioCounterClear_btn_clicked();
+    void on_mudbusBasicSave_btn_clicked();
+    void on_rs485Save_btn_clicked();
+    void on_rs232Save_btn_clicked();
+    void on_gpioType_cbx_currentIndexChanged(int index);
+    void on_gpioType2_cbx_currentIndexChanged(int index);
+    void on_gpioCounterRefresh_btn_clicked();
+    void on_gpioCounterStart_btn_clicked();
+    void on_gpioCounterClear_btn_clicked();
+    void on_gpioCounterRefresh2_btn_clicked();
+    void on_gpioCounterStart2_btn_clicked();
+    void on_gpioCounterClear2_btn_clicked();
+    void on_awsCASelectFile_btn_clicked();
+    void on_awsCAImportFile_btn_clicked();
+    void on_awsCADelFile_btn_clicked();
+    void on_awsCliCerSelectFile_btn_clicked();
+    void on_awsCliCerImportFile_btn_clicked();
+    void on_awsCliCerDelFile_btn_clicked();
+    void on_awsCliKeySelectFile_btn_clicked();
+    void on_awsCliKeyImportFile_btn_clicked();
+    void on_awsCliKeyDelFile_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -331,8 +370,6 @@ private:
     void hideLanguageButton();
 
     // Connection lifecycle
-    QObject *pendingSender(const PendingSlot &pending) const;
-    void linkPending(PendingSlot::When when, bool make);
     void wireConnection(bool make);
     void connectionFailed(bool resetPending);
     void showConnectResult(const QString &text);
@@ -514,8 +551,8 @@ private:
     void settlePasswordChange(int errorType);
     void setGeneralEntryStyles(QWidget *current);
     int applicationMode = 0;
-    int gpioTypeIndex = 0;
-    int gpioType2Index = 0;
+    int gpioTypeIndex = -1;            // GPIO 1's type as the device holds it; -1 not known yet
+    int gpioType2Index = -1;
     int mudbusReadIndex = 0;           // the Modbus-family page's tab; read by its reply slot
     QString passwordBeforeChange;      // taken back when the device refuses the change
     bool passwordChangePending = false;
@@ -758,6 +795,40 @@ private:
     QVariantMap loraAdvancedMap;
     bool loraWriteInFlight = false;   // a Write went out and its outcome is not known yet
     int loraWriteEndsToSkip = 0;      // overlay ends still due from failed Writes
+    // Modbus-family page, GPIO types and counters of both pages, certificate files
+    friend class tst_ModbusPage;
+    friend class tst_ModbusDevice;
+    enum GpioCounterRow { GeneralCounter1, GeneralCounter2, ModbusCounter1, GpioCounterRowCount };
+    struct GpioCounterWidgets
+    {
+        QLineEdit *count;
+        QPushButton *start, *refresh, *clear;
+    };
+    void setupModbusPage();
+    void resetModbusPage();
+    void renderModbusBasic(const GET_MUDBUS_GENGERAL_INFO &info);
+    void renderModbusRs485(const GET_MUDBUS_GENGERAL_INFO &info);
+    void renderModbusRs232(const GET_MUDBUS_GENGERAL_INFO &info);
+    void hideModbusRows(const QStringList &names);
+    void setMudbusMqttTlsFilesEnabled(bool on);
+    void markModbusFault(const RuleFault &fault);
+    void askGpioType(QComboBox *combo, QFrame *counterFrame, int stored, int index, const char *slot);
+    GpioCounterWidgets gpioCounterWidgets(GpioCounterRow row) const;
+    void sendGpioCounter(GpioCounterRow row, int readType);
+    void renderGpioCounterReply(const GET_GENGERAL_INFO &info);
+    void showGpioCounterRunning(GpioCounterRow row, bool running);
+    void retranslateGpioCounters();
+    void releaseDroppedGpioCounters();
+    void selectCertificateFile(int kind);
+    void importCertificateFile(int kind);
+    void deleteCertificateFile(int kind);
+    bool gpioCounterRunning[GpioCounterRowCount] = {false, false, false};   // as the device last reported
+    bool gpioCounterPending[GpioCounterRowCount] = {false, false, false};   // its buttons wait for a reply
+    bool certificateSelected[3] = {false, false, false};   // a file was chosen since the last import
+    QList<PageWidgetState> modbusWidgetDefaults;   // page_7 as built: rows, texts, boxes
+    QList<QPair<QLineEdit *, QString>> modbusFieldDefaults;
+    QList<QPair<QAbstractButton *, bool>> modbusCheckDefaults;
+    int modbusReportingLabelIndent = 0;
 };
 
 #endif // ZELKTOOL_H

@@ -1,12 +1,14 @@
 // Runs the real window against a simulated device on a pty and saves PNGs: a later start
 // (config.ini present), where the serial-port dialog comes up by itself over the window, the
 // dialog, then the window after the dialog's Save has connected. Used by
-// scripts/screenshot-window. Further views of a connected window go into the list at the end.
+// scripts/screenshot-window. Further views of a connected window go into the list at the end;
+// the last three show the Modbus-family page's Basic, RS485 and RS232 tabs of a KQ4683.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -137,6 +139,26 @@ void answerZ9(SimDevice &device)
         device.setGetAnswer(QByteArray(1, char(0x2f)) + char(n), QByteArray(24, '\0'));
 }
 
+// A KQ4683 in TCP mode: the RS485 port with its LoRaWAN bridge, the RS232 port in
+// transparent TCP mode with its first link up (configuration version 19, long port records).
+void answerModbusPorts(SimDevice &device)
+{
+    device.setGetAnswer(hex("71"), "4683");
+    device.setGetAnswer(hex("15"), hex("02"));
+    auto port = [](uint32_t baud, unsigned stop, unsigned parity, unsigned protocol, const QByteArray &addr,
+                   unsigned destPort, unsigned bridge, unsigned bridgePort) {
+        return LeBytes().u32(baud).u8(8).u8(stop).u8(parity).u8(0).u8(0).u8(1).u8(protocol)
+            .u16(60).u16(30).u16(5).u16(512).u16(100).text(protocol == 0 ? "reg-7" : "", 32)
+            .text(addr, 64).u16(destPort).text(protocol == 0 ? "10.0.0.20" : "", 64).u16(protocol == 0 ? 6001 : 0)
+            .u8(bridge).u8(bridgePort).data();
+    };
+    device.setGetAnswer(hex("0301"), port(19200, 2, 2, 0, "", 0, 1, 86));
+    device.setGetAnswer(hex("0302"), port(115200, 1, 0, 0, "10.0.0.9", 6000, 0, 0));
+    QByteArray run(150, '\0');
+    run[71] = 1;
+    device.setGetAnswer(hex("21"), run);
+}
+
 // Connects the window through the serial-port dialog to the device.
 bool connectTo(zelkTool &window, SimDevice &device)
 {
@@ -212,6 +234,11 @@ int main(int argc, char *argv[])
     SimDevice z9;
     answerStatus(z9, QStringLiteral("KQ23Z9"));
     answerZ9(z9);
+    // A Modbus-family controller of the DU4 series (KQ4683) in TCP mode, with its two ports.
+    SimDevice modbus;
+    answerStatus(modbus, QStringLiteral("KQ4681"));
+    answerGeneral(modbus);
+    answerModbusPorts(modbus);
     SimLoraBlock::eu868(false).serve(device);
     device.setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));   // reporting interval
     const QString port = device.portPath();
@@ -372,6 +399,44 @@ int main(int argc, char *argv[])
          }},
         {"z9_ai.png", [&window] {
              window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(3);
+         }},
+        {"modbus_basic.png", [&window, &modbus] {
+             // The simulated controller has no channel table: the notice of the channel read
+             // is closed as it comes, so that the page's own read can run.
+             auto *closer = new QTimer(&window);
+             QObject::connect(closer, &QTimer::timeout, [] {
+                 for (QWidget *w : QApplication::topLevelWidgets())
+                     if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("Message"))
+                         w->close();
+             });
+             closer->start(50);
+             connectTo(window, modbus);
+             // The status read has made the General entry the Modbus-family page's.
+             auto *general = window.findChild<QStackedWidget *>(QStringLiteral("general_stackedWidget"));
+             QFrame *entry = window.findChild<QFrame *>(QStringLiteral("general_frame"));
+             runUntil([general, entry] { return general->currentIndex() == 1 && entry->isVisible(); }, 15000);
+             runUntil([] { return false; }, 2000);
+             window.findChild<QTabWidget *>(QStringLiteral("tabWidget_3"))->setCurrentIndex(0);
+             window.findChild<QPushButton *>(QStringLiteral("general_btn"))->click();
+             QLineEdit *report = window.findChild<QLineEdit *>(QStringLiteral("mudbusReportInterval_lineedit"));
+             runUntil([report] { return !report->text().isEmpty(); }, 60000);
+             runUntil([] { return false; }, 1000);
+         }},
+        {"modbus_rs485.png", [&window, &modbus] {
+             auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget_3"));
+             const int before = modbus.frameCount();
+             tabs->setCurrentIndex(1);
+             emit tabs->tabBarClicked(1);
+             runUntil([&modbus, before] { return modbus.frameCount() >= before + 2; }, 5000);
+             runUntil([] { return false; }, 1000);
+         }},
+        {"modbus_rs232.png", [&window, &modbus] {
+             auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget_3"));
+             const int before = modbus.frameCount();
+             tabs->setCurrentIndex(2);
+             emit tabs->tabBarClicked(2);
+             runUntil([&modbus, before] { return modbus.frameCount() >= before + 3; }, 5000);
+             runUntil([] { return false; }, 1000);
          }},
     };
     for (const View &v : views) {

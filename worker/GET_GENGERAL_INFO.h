@@ -6,7 +6,8 @@
 
 #include "RecordMembers.h"
 
-// Cellular and cloud settings of the general page; replyMarker 9999 marks a counter reply.
+// Cellular and cloud settings of the general page; replyMarker 9999 marks a counter reply,
+// counterFailed one whose exchange with the device failed.
 // Members in their fixed order: kind, name.
 #define GET_GENGERAL_INFO_MEMBERS(X) \
     X(QString, description) \
@@ -72,7 +73,8 @@
     X(QString, gpioCounterStart2) \
     X(QString, oneNetKeepAlive) \
     X(QString, oneNetProductID) \
-    X(QString, oneNetKey)
+    X(QString, oneNetKey) \
+    X(bool, counterFailed)
 
 struct GET_GENGERAL_INFO
 {

@@ -163,17 +163,21 @@ void wvpThread::requestGpioCounter(const QVariantMap &map)
     auto readCounter = [&] {
         uint8_t mode = 0, state = 0;
         uint32_t count = 0;
-        session->wvp_get_counter(n, mode, state, count);
+        if (session->wvp_get_counter(n, mode, state, count) != WVP_RESULT_OK)
+            r.counterFailed = true;
         r.gpioCounter1Enable = QString::number(mode);
         r.gpioCounterStart = QString::number(state);
         r.gpioCounter = QString::number(int32_t(count));
     };
+    // A failed exchange is marked, so that the page keeps what it showed instead of a 0.
     if (readType == 5) {
         readCounter();
     } else if (readType == 6) {
-        session->wvp_set_counter(n, uint32_t(map.value("start").toInt()));
+        if (session->wvp_set_counter(n, uint32_t(map.value("start").toInt())) != WVP_RESULT_OK)
+            r.counterFailed = true;
     } else if (readType == 7) {
-        session->wvp_set_counter(n, 0);
+        if (session->wvp_set_counter(n, 0) != WVP_RESULT_OK)
+            r.counterFailed = true;
         readCounter();
     }
     r.counterNum = counterNum;

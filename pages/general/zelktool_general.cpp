@@ -82,8 +82,8 @@ void zelkTool::resetGeneralPages()
     ui->serverStatus2_label->clear();
     applicationMode = 0;
     networkTypeIndex = -1;
-    gpioTypeIndex = 0;
-    gpioType2Index = 0;
+    gpioTypeIndex = -1;
+    gpioType2Index = -1;
     passwordChangePending = false;
     passwordBeforeChange.clear();
 }
@@ -150,6 +150,7 @@ void zelkTool::onRecvGengeralStatus(GET_GENGERAL_INFO get_device_info)
     const GET_GENGERAL_INFO &info = get_device_info;
     if (info.replyMarker == 9999) {
         // The GPIO counter reply: rendered by the counter rows, never by the fields below.
+        renderGpioCounterReply(info);
         return;
     }
     ui->awsServerAddr_lineEdit->clear();
@@ -289,21 +290,21 @@ void zelkTool::renderLoraWanGpio(const GET_GENGERAL_INFO &info)
         int *typeIndex;
         QComboBox *type;
         QLineEdit *counter;
-        QPushButton *startButton;
+        GpioCounterRow counterRow;
         QFrame *frame;
     };
     QList<Row> rows{{&info.gpioCounter1Enable, &info.gpioCounter, &info.gpioCounterStart, &gpioTypeIndex,
-                     ui->gpioType_cbx, ui->gpioCounter_lineedit, ui->gpioCounterStart_btn, ui->gpioCounter_frame}};
+                     ui->gpioType_cbx, ui->gpioCounter_lineedit, GeneralCounter1, ui->gpioCounter_frame}};
     if (deviceInfo.productName.contains(QLatin1String("2381")))
         rows.append({&info.gpioCounter2Enable, &info.gpioCounter2, &info.gpioCounterStart2, &gpioType2Index,
-                     ui->gpioType2_cbx, ui->gpioCounter2_lineedit, ui->gpioCounterStart2_btn, ui->gpioCounter2_frame});
+                     ui->gpioType2_cbx, ui->gpioCounter2_lineedit, GeneralCounter2, ui->gpioCounter2_frame});
     for (const Row &row : rows) {
         const int e = asInt(*row.enable);
         // The member first: the type combo then sees no change to ask about.
         *row.typeIndex = e;
         row.type->setCurrentIndex(e);
         row.counter->setText(e != 0 ? *row.count : QStringLiteral("0"));
-        row.startButton->setText(asInt(*row.start) == 1 ? tr("Stop") : tr("Start"));
+        showGpioCounterRunning(row.counterRow, asInt(*row.start) == 1);
         row.frame->setVisible(e == 1);
     }
 }

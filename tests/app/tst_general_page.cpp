@@ -576,8 +576,8 @@ void tst_GeneralPage::deviceChangeForgetsValues()
     QVERIFY(!w<QCheckBox>("mqttUserCreEnable_cb")->isChecked());
     QCOMPARE(window->applicationMode, 0);
     QCOMPARE(window->networkTypeIndex, -1);
-    QCOMPARE(window->gpioTypeIndex, 0);
-    QCOMPARE(window->gpioType2Index, 0);
+    QCOMPARE(window->gpioTypeIndex, -1);   // not known for the next device
+    QCOMPARE(window->gpioType2Index, -1);
 }
 
 void tst_GeneralPage::applicationRead()

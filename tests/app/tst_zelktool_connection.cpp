@@ -5,7 +5,6 @@
 #include "EmptyDelegate.h"
 #include "Message.h"
 #include "PasswordVerify.h"
-#include "PendingSlots.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "TempAppDir.h"
@@ -543,8 +542,7 @@ void tst_ZelkToolConnection::wiredOnceAfterTwoSaves()
     QSignalSpy sent(&w, &zelkTool::accessDevice);
     QCOMPARE(ReceiverCount::of(&w, SIGNAL(accessDevice(int,QVariantList))), 2);   // the worker and the spy
 
-    // Each connection, by name: a slot the window has is connected exactly once; one it lacks
-    // is on the pending list, and the list holds nothing else.
+    // Each connection, by name: the window has the slot, and it is connected exactly once.
     const QHash<QByteArray, QObject *> objects = {
         {"window", &w},           {"worker", w.worker},         {"workerThread", w.workerThread},
         {"networkManager", w.networkManager}, {"serialPortSetting", w.serialPortSetting},
@@ -553,30 +551,17 @@ void tst_ZelkToolConnection::wiredOnceAfterTwoSaves()
         QObject *o = objects.value(name);
         return o ? o : w.findChild<QObject *>(QLatin1String(name));
     };
-    int pendingMet = 0;
     for (const Wire &wire : specifiedWiring()) {
         const QString row = QString("%1 %2 -> %3").arg(wire.sender, wire.signal + 1, wire.slot + 1);
         QObject *sender = object(wire.sender);
         QObject *receiver = object(wire.receiver);
         QVERIFY2(sender && receiver, qPrintable(row));
         QVERIFY2(sender->metaObject()->indexOfSignal(normalized(wire.signal)) >= 0, qPrintable(row));
-        if (receiver->metaObject()->indexOfMethod(normalized(wire.slot)) >= 0) {
-            const int before = ReceiverCount::of(sender, wire.signal);
-            QVERIFY2(QObject::disconnect(sender, wire.signal, receiver, nullptr), qPrintable(row));
-            QCOMPARE(ReceiverCount::of(sender, wire.signal), before - 1);
-            continue;
-        }
-        int onList = 0;
-        for (int i = 0; i < pendingSlotCount; ++i) {
-            const PendingSlot &p = pendingSlots[i];
-            onList += normalized(p.slot) == normalized(wire.slot) && normalized(p.signal) == normalized(wire.signal)
-                      && w.pendingSender(p) == sender;
-        }
-        QVERIFY2(onList == 1, qPrintable(row + " is neither a slot of the window nor pending once"));
-        QCOMPARE(ReceiverCount::of(sender, wire.signal), 0);
-        ++pendingMet;
+        QVERIFY2(receiver->metaObject()->indexOfMethod(normalized(wire.slot)) >= 0, qPrintable(row));
+        const int before = ReceiverCount::of(sender, wire.signal);
+        QVERIFY2(QObject::disconnect(sender, wire.signal, receiver, nullptr), qPrintable(row));
+        QCOMPARE(ReceiverCount::of(sender, wire.signal), before - 1);
     }
-    QCOMPARE(pendingMet, pendingSlotCount);
 }
 
 void tst_ZelkToolConnection::commandErrors_data()

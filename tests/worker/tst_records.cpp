@@ -173,7 +173,7 @@ void RecordsTest::defaultsAreEmpty()
 {
     QFETCH(QString, record);
     if (record == "GET_DEVICE_INFO") checkDefaults<GET_DEVICE_INFO>(89, 86, 2, 1, 0, 0);
-    else if (record == "GET_GENGERAL_INFO") checkDefaults<GET_GENGERAL_INFO>(64, 56, 7, 1, 0, 0);
+    else if (record == "GET_GENGERAL_INFO") checkDefaults<GET_GENGERAL_INFO>(65, 56, 7, 2, 0, 0);
     else if (record == "GET_APPLICATION_INFO") checkDefaults<GET_APPLICATION_INFO>(21, 13, 3, 5, 0, 0);
     else if (record == "GET_MUDBUS_GENGERAL_INFO") checkDefaults<GET_MUDBUS_GENGERAL_INFO>(81, 56, 24, 1, 0, 0);
     else if (record == "GET_CHANNEL_MUDBUS") checkDefaults<GET_CHANNEL_MUDBUS>(21, 6, 14, 0, 1, 0);

@@ -33,6 +33,8 @@ private slots:
     void factoryReset();
     void gpioCounter_data();
     void gpioCounter();
+    void gpioCounterFailureMarked_data();
+    void gpioCounterFailureMarked();
     void nfcWriteImage_data();
     void nfcWriteImage();
 };
@@ -279,6 +281,47 @@ void RequestActionEntriesTest::gpioCounter()
     const QStringList filled{r.gpioCounter1Enable, r.gpioCounterStart, r.gpioCounter};
     const QStringList none{QString(), QString(), QString()};
     QCOMPARE(filled, counter.isEmpty() ? none : counter);
+}
+
+void RequestActionEntriesTest::gpioCounterFailureMarked_data()
+{
+    QTest::addColumn<int>("readType");
+    QTest::addColumn<QList<int>>("answers");   // behaviour of each counter frame after the re-login
+    QTest::addColumn<bool>("failed");
+    const int ok = int(B::Answer), refused = int(B::Refuse), silent = int(B::Silent);
+    QTest::newRow("refresh answered") << 5 << QList<int>{ok} << false;
+    QTest::newRow("refresh unanswered") << 5 << QList<int>{silent} << true;
+    QTest::newRow("refresh refused") << 5 << QList<int>{refused} << true;
+    QTest::newRow("start answered") << 6 << QList<int>{ok} << false;
+    QTest::newRow("start refused") << 6 << QList<int>{refused} << true;
+    QTest::newRow("clear answered") << 7 << QList<int>{ok, ok} << false;
+    QTest::newRow("clear refused, read answered") << 7 << QList<int>{refused, ok} << true;
+    QTest::newRow("clear done, read unanswered") << 7 << QList<int>{ok, silent} << true;
+    QTest::newRow("no action") << 4 << QList<int>() << false;
+}
+
+// A failed exchange is marked in the reply, so that the page can keep what it showed.
+void RequestActionEntriesTest::gpioCounterFailureMarked()
+{
+    QFETCH(int, readType);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, failed);
+    device->setGetAnswer(QByteArray::fromHex("60"), QByteArray::fromHex("0102") + le32(70000));
+    connectWorker();
+    fixture->run([w = fixture->worker()] { w->session->readTimeout = 200; });
+    device->pushBehaviour(B()); // re-login
+    for (int kind : answers) {
+        B b;
+        b.kind = B::Kind(kind);
+        device->pushBehaviour(b);
+    }
+    QVariantMap map{{"readType", readType}, {"counterNum", 1}, {"start", 2}};
+    QSignalSpy replies(fixture->worker(), &wvpThread::getGengeralStatus);
+    QCOMPARE(fixture->request(ACCESS_GPIO_COUNTER, {map}), QStringList());
+    QCOMPARE(replies.count(), 1);
+    const GET_GENGERAL_INFO r = replies.at(0).at(0).value<GET_GENGERAL_INFO>();
+    QCOMPARE(r.replyMarker, 9999);
+    QCOMPARE(r.counterFailed, failed);
 }
 
 void RequestActionEntriesTest::nfcWriteImage_data()
