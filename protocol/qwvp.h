@@ -44,7 +44,11 @@ public:
     void wvp_send_pkt(const uint8_t *frame, uint16_t length);
     void wvpReadAnswer();
     int wvpHandleFrame(const uint8_t *data, uint16_t count);
-    int wvpWaitAnswer();
+    // Virtual, like the two reader calls below, only so that a fuzz harness can stand in
+    // for the port; nothing in the program overrides them.
+    virtual int wvpWaitAnswer();
+    // Test seam: bytes as if the port had delivered them, reassembled and handled as read.
+    void wvpFeedBytes(const QByteArray &bytes) { feedReceivedBytes(bytes); }
     // Copies at most destSize bytes of the answer into dest; dest may be null when nothing is wanted.
     int wvpGet(uint8_t *dest, uint16_t destSize, const uint8_t *request, uint16_t requestLength);
     int wvpSet(const uint8_t *request, uint16_t requestLength);
@@ -292,9 +296,11 @@ public:
     int imageChunkPauseMs = -1;
 
     // ---- PN532 reader link
-    void pn532_write(const uint8_t *bytes, uint16_t count);
+    virtual void pn532_write(const uint8_t *bytes, uint16_t count);
     // One wait for input and one read of at most room bytes.
-    void pn532_read_once(uint8_t *dest, uint16_t room, uint16_t &count);
+    virtual void pn532_read_once(uint8_t *dest, uint16_t room, uint16_t &count);
+    // Whether the total bytes collected in buffer make a whole reply (ACK and response).
+    static bool pn532ReplyComplete(const uint8_t *buffer, uint16_t total);
     // Collects one reply into buffer (PN532_REPLY_BUFFER bytes): 0 when complete, else 2.
     int pn532_read(uint8_t *buffer, uint16_t *collected = nullptr);
     void pn532_parse_frame(const uint8_t *buffer, uint16_t length);

@@ -31,6 +31,11 @@ bool replyComplete(const uint8_t *buffer, uint16_t total)
 
 } // namespace
 
+bool qwvp::pn532ReplyComplete(const uint8_t *buffer, uint16_t total)
+{
+    return replyComplete(buffer, total);
+}
+
 void qwvp::nfcPause(int ms)
 {
     if (nfcPauseRecording)
