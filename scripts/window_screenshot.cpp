@@ -49,6 +49,22 @@ bool runUntil(const std::function<bool()> &done, int ms)
     return done();
 }
 
+// The simulated controllers have no channel table: the notice of the channel read is
+// closed as it comes, so that the page's own read can run.
+void closeNoticesAsTheyCome(QWidget &window)
+{
+    if (window.findChild<QTimer *>(QStringLiteral("noticeCloser")))
+        return;
+    auto *closer = new QTimer(&window);
+    closer->setObjectName(QStringLiteral("noticeCloser"));
+    QObject::connect(closer, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("Message"))
+                w->close();
+    });
+    closer->start(50);
+}
+
 QByteArray hex(const char *h)
 {
     return QByteArray::fromHex(h);
@@ -385,6 +401,7 @@ int main(int argc, char *argv[])
          }},
         // The Z9 page: the General entry reads all four tabs.
         {"z9_basic.png", [&window, &z9] {
+             closeNoticesAsTheyCome(window);
              connectTo(window, z9);
              openPage(window, z9, "general_btn");
              QLineEdit *report = window.findChild<QLineEdit *>(QStringLiteral("z9ReportInterval_lineedit"));
@@ -401,15 +418,7 @@ int main(int argc, char *argv[])
              window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(3);
          }},
         {"modbus_basic.png", [&window, &modbus] {
-             // The simulated controller has no channel table: the notice of the channel read
-             // is closed as it comes, so that the page's own read can run.
-             auto *closer = new QTimer(&window);
-             QObject::connect(closer, &QTimer::timeout, [] {
-                 for (QWidget *w : QApplication::topLevelWidgets())
-                     if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("Message"))
-                         w->close();
-             });
-             closer->start(50);
+             closeNoticesAsTheyCome(window);
              connectTo(window, modbus);
              // The status read has made the General entry the Modbus-family page's.
              auto *general = window.findChild<QStackedWidget *>(QStringLiteral("general_stackedWidget"));
