@@ -234,9 +234,10 @@ void tst_CommandFilesDevice::savedFilesCarryTheCommandsToAnotherDevice()
 
     second.clearLog();
     widget<QPushButton>(window.get(), "saveToDevice_btn")->click();
+    // The overlay may not be up yet when the click returns: wait for the frames themselves.
+    QTRY_COMPARE_WITH_TIMEOUT(ruleHeaderSets(second), 8, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
     QVERIFY(notices.isEmpty());
-    QCOMPARE(ruleHeaderSets(second), 8);
     // What the device received is exactly what the SMS text file carries.
     QStringList passwords;
     const QByteArray smsFrames = smsFileFrames(base + QStringLiteral(".txt"), &passwords);
