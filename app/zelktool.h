@@ -49,6 +49,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QTextEdit;
 class QTime;
 class QAbstractButton;
 struct GeneralSaveInput;
@@ -733,6 +734,29 @@ private:
     bool checkCommandFields();
     struct CommandEditorState readCommandEditor() const;
     struct CommandEditorValues readCommandText() const;
+    // The widgets of one "then" row and of one lock-out row, for the readers and the loader.
+    struct ActionRowWidgets
+    {
+        QComboBox *action, *level;
+        QLineEdit *delay;
+        QComboBox *delayUnit;
+        QLineEdit *duration;
+        QComboBox *durationUnit;
+        QLineEdit *high;
+        QComboBox *highUnit;
+        QLineEdit *low;
+        QComboBox *lowUnit;
+        QLineEdit *counter;
+        QTextEdit *message;
+    };
+    struct LockOutWidgets
+    {
+        QCheckBox *box;
+        QLineEdit *time;
+        QComboBox *unit;
+    };
+    ActionRowWidgets actionRowWidgets(int row) const;
+    LockOutWidgets lockOutWidgets(int index) const;
     int editCommandIndex = 0;         // the slot open in the editor; set by the table's Edit
     bool firstCommandPageOpen = true; // the next opening of the command page reads the commands
     bool filteringMessage = false;    // the message filter is rewriting a text

@@ -50,6 +50,32 @@ int currentCode(const QComboBox *combo)
 
 }
 
+zelkTool::ActionRowWidgets zelkTool::actionRowWidgets(int row) const
+{
+    const ActionRowWidgets rows[] = {
+        {ui->then1_cbx, ui->level1_cbx, ui->delayTimeSec1_lineedit, ui->delayTimeSec1_cbx, ui->durationSec1_lineedit,
+         ui->durationSec1_cbx, ui->highLevelSec1_lineedit, ui->highLevelSec1_cbx, ui->lowLevelSec1_lineedit,
+         ui->lowLevelSec1_cbx, ui->durationWaveform1_lineedit, ui->thenContent1_textedit},
+        {ui->then2_cbx, ui->level2_cbx, ui->delayTimeSec2_lineedit, ui->delayTimeSec2_cbx, ui->durationSec2_lineedit,
+         ui->durationSec2_cbx, ui->highLevelSec2_lineedit, ui->highLevelSec2_cbx, ui->lowLevelSec2_lineedit,
+         ui->lowLevelSec2_cbx, ui->durationWaveform2_lineedit, ui->thenContent2_textedit},
+        {ui->then3_cbx, ui->level3_cbx, ui->delayTimeSec3_lineedit, ui->delayTimeSec3_cbx, ui->durationSec3_lineedit,
+         ui->durationSec3_cbx, ui->highLevelSec3_lineedit, ui->highLevelSec3_cbx, ui->lowLevelSec3_lineedit,
+         ui->lowLevelSec3_cbx, ui->durationWaveform3_lineedit, ui->thenContent3_textedit},
+    };
+    return rows[row];
+}
+
+zelkTool::LockOutWidgets zelkTool::lockOutWidgets(int index) const
+{
+    const LockOutWidgets rows[] = {
+        {ui->setLockouTime_cb, ui->lockouttime_lineedit, ui->setLockoutTime_cbx},
+        {ui->setLockouTimeAnalog_cb, ui->lockouttimeAnalog_lineedit, ui->setLockoutTimeAnalog_cbx},
+        {ui->setLockouTimeMudbus_cb, ui->lockouttimeMudbus_lineedit, ui->setLockoutTimeMudbus_cbx},
+    };
+    return rows[index];
+}
+
 void zelkTool::setupCommandEditor()
 {
     registerPageReset([this] { resetCommandEditor(); });

@@ -161,70 +161,60 @@ void zelkTool::loadCommandIntoEditor(const QVariantMap &slot)
 void zelkTool::loadActionRow(int row, const CommandEditorLoad &load)
 {
     const CommandEditorLoad::Action &a = load.actions[row];
-    QComboBox *const actions[] = {ui->then1_cbx, ui->then2_cbx, ui->then3_cbx};
-    QComboBox *const levels[] = {ui->level1_cbx, ui->level2_cbx, ui->level3_cbx};
-    QLineEdit *const delays[] = {ui->delayTimeSec1_lineedit, ui->delayTimeSec2_lineedit, ui->delayTimeSec3_lineedit};
-    QComboBox *const delayUnits[] = {ui->delayTimeSec1_cbx, ui->delayTimeSec2_cbx, ui->delayTimeSec3_cbx};
-    QLineEdit *const durations[] = {ui->durationSec1_lineedit, ui->durationSec2_lineedit, ui->durationSec3_lineedit};
-    QComboBox *const durationUnits[] = {ui->durationSec1_cbx, ui->durationSec2_cbx, ui->durationSec3_cbx};
-    QLineEdit *const counters[] = {ui->durationWaveform1_lineedit, ui->durationWaveform2_lineedit,
-                                   ui->durationWaveform3_lineedit};
-    QLineEdit *const highs[] = {ui->highLevelSec1_lineedit, ui->highLevelSec2_lineedit, ui->highLevelSec3_lineedit};
-    QLineEdit *const lows[] = {ui->lowLevelSec1_lineedit, ui->lowLevelSec2_lineedit, ui->lowLevelSec3_lineedit};
-    QTextEdit *const messages[] = {ui->thenContent1_textedit, ui->thenContent2_textedit, ui->thenContent3_textedit};
+    const ActionRowWidgets w = actionRowWidgets(row);
 
     auto fillTimes = [&] {
-        delays[row]->setText(formatMsValue(a.delay.ms, a.delay.unit));
-        selectPosition(delayUnits[row], a.delay.unit);
-        durations[row]->setText(formatMsValue(a.duration.ms, a.duration.unit));
-        selectPosition(durationUnits[row], a.duration.unit);
+        w.delay->setText(formatMsValue(a.delay.ms, a.delay.unit));
+        selectPosition(w.delayUnit, a.delay.unit);
+        w.duration->setText(formatMsValue(a.duration.ms, a.duration.unit));
+        selectPosition(w.durationUnit, a.duration.unit);
     };
     auto fillShownFields = [&] {
-        if (counters[row]->isVisible())
-            counters[row]->setText(a.counterText);
-        if (highs[row]->isVisible())
-            highs[row]->setText(formatMsValue(a.high.ms, a.high.unit));
-        if (lows[row]->isVisible())
-            lows[row]->setText(formatMsValue(a.low.ms, a.low.unit));
+        if (w.counter->isVisible())
+            w.counter->setText(a.counterText);
+        if (w.high->isVisible())
+            w.high->setText(formatMsValue(a.high.ms, a.high.unit));
+        if (w.low->isVisible())
+            w.low->setText(formatMsValue(a.low.ms, a.low.unit));
     };
 
     int code = a.code;
     if (row == 0) {
-        selectData(actions[0], a.code);
+        selectData(w.action, a.code);
         // A code the list lacks leaves the row without an action and its fields alone.
-        code = currentCode(actions[0]);
+        code = currentCode(w.action);
         if (code == ACTION_OUTPUT1 || code == ACTION_OUTPUT2) {
             fillTimes();
-            levels[0]->setCurrentIndex(a.level);
+            w.level->setCurrentIndex(a.level);
             fillShownFields();
         } else if (code == ACTION_CUSTOM_MESSAGE) {
-            messages[0]->setPlainText(a.message);
+            w.message->setPlainText(a.message);
         }
         return;
     }
 
     if (a.code == ACTION_NONE) {
         if (row == 1) {
-            for (QWidget *w : {static_cast<QWidget *>(ui->then2_cbx), static_cast<QWidget *>(ui->thenAdd2_btn),
-                               static_cast<QWidget *>(ui->thenDel2_btn), static_cast<QWidget *>(ui->then2_label)})
-                w->hide();
+            for (QWidget *part : {static_cast<QWidget *>(ui->then2_cbx), static_cast<QWidget *>(ui->thenAdd2_btn),
+                                  static_cast<QWidget *>(ui->thenDel2_btn), static_cast<QWidget *>(ui->then2_label)})
+                part->hide();
             ui->then2_stackedWidget->setCurrentIndex(0);
         } else {
-            for (QWidget *w : {static_cast<QWidget *>(ui->then3_cbx), static_cast<QWidget *>(ui->thenDel3_btn),
-                               static_cast<QWidget *>(ui->then3_label)})
-                w->hide();
+            for (QWidget *part : {static_cast<QWidget *>(ui->then3_cbx), static_cast<QWidget *>(ui->thenDel3_btn),
+                                  static_cast<QWidget *>(ui->then3_label)})
+                part->hide();
             ui->then3_stackedWidget->setCurrentIndex(0);
         }
         return;
     }
     (row == 1 ? ui->thenAdd1_btn : ui->thenAdd2_btn)->click();
-    selectData(actions[row], a.code);
+    selectData(w.action, a.code);
     if (code == ACTION_OUTPUT1 || code == ACTION_OUTPUT2) {
-        levels[row]->setCurrentIndex(a.level);
+        w.level->setCurrentIndex(a.level);
         fillTimes();
         fillShownFields();
     } else if (code == ACTION_CUSTOM_MESSAGE) {
-        messages[row]->setPlainText(a.message);
+        w.message->setPlainText(a.message);
     }
 }
 

@@ -203,40 +203,23 @@ CommandEditorState zelkTool::readCommandEditor() const
     s.modbusWithin2 = ui->mudbusWithMa2_lineedit->text();
     s.modbusLockUnitIndex = ui->setLockoutTimeMudbus_cbx->currentIndex();
     s.counterText = ui->counterNum_lineedit->text();
-    const QCheckBox *const boxes[] = {ui->setLockouTime_cb, ui->setLockouTimeAnalog_cb, ui->setLockouTimeMudbus_cb};
-    const QLineEdit *const lockEdits[] = {ui->lockouttime_lineedit, ui->lockouttimeAnalog_lineedit,
-                                          ui->lockouttimeMudbus_lineedit};
-    const QComboBox *const lockUnits[] = {ui->setLockoutTime_cbx, ui->setLockoutTimeAnalog_cbx,
-                                          ui->setLockoutTimeMudbus_cbx};
     for (int i = 0; i < 3; ++i) {
-        s.lockOuts[i] = {boxes[i]->isChecked(), boxes[i]->isVisible(), timeOf(lockEdits[i], lockUnits[i])};
+        const LockOutWidgets lock = lockOutWidgets(i);
+        s.lockOuts[i] = {lock.box->isChecked(), lock.box->isVisible(), timeOf(lock.time, lock.unit)};
         s.lockOuts[i].time.shown = true;
     }
-    const QComboBox *const actions[] = {ui->then1_cbx, ui->then2_cbx, ui->then3_cbx};
-    const QComboBox *const levels[] = {ui->level1_cbx, ui->level2_cbx, ui->level3_cbx};
-    const QLineEdit *const delays[] = {ui->delayTimeSec1_lineedit, ui->delayTimeSec2_lineedit, ui->delayTimeSec3_lineedit};
-    const QComboBox *const delayUnits[] = {ui->delayTimeSec1_cbx, ui->delayTimeSec2_cbx, ui->delayTimeSec3_cbx};
-    const QLineEdit *const durations[] = {ui->durationSec1_lineedit, ui->durationSec2_lineedit, ui->durationSec3_lineedit};
-    const QComboBox *const durationUnits[] = {ui->durationSec1_cbx, ui->durationSec2_cbx, ui->durationSec3_cbx};
-    const QLineEdit *const highs[] = {ui->highLevelSec1_lineedit, ui->highLevelSec2_lineedit, ui->highLevelSec3_lineedit};
-    const QComboBox *const highUnits[] = {ui->highLevelSec1_cbx, ui->highLevelSec2_cbx, ui->highLevelSec3_cbx};
-    const QLineEdit *const lows[] = {ui->lowLevelSec1_lineedit, ui->lowLevelSec2_lineedit, ui->lowLevelSec3_lineedit};
-    const QComboBox *const lowUnits[] = {ui->lowLevelSec1_cbx, ui->lowLevelSec2_cbx, ui->lowLevelSec3_cbx};
-    const QLineEdit *const counters[] = {ui->durationWaveform1_lineedit, ui->durationWaveform2_lineedit,
-                                         ui->durationWaveform3_lineedit};
-    const QTextEdit *const messages[] = {ui->thenContent1_textedit, ui->thenContent2_textedit,
-                                         ui->thenContent3_textedit};
     for (int row = 0; row < 3; ++row) {
+        const ActionRowWidgets w = actionRowWidgets(row);
         CommandEditorState::Action &a = s.actions[row];
-        a.code = currentCode(actions[row]);
-        a.level = levels[row]->currentIndex();
-        a.delay = timeOf(delays[row], delayUnits[row]);
-        a.duration = timeOf(durations[row], durationUnits[row]);
-        a.high = timeOf(highs[row], highUnits[row]);
-        a.low = timeOf(lows[row], lowUnits[row]);
-        a.counterShown = counters[row]->isVisible();
-        a.counterText = counters[row]->text();
-        a.message = messages[row]->toPlainText();
+        a.code = currentCode(w.action);
+        a.level = w.level->currentIndex();
+        a.delay = timeOf(w.delay, w.delayUnit);
+        a.duration = timeOf(w.duration, w.durationUnit);
+        a.high = timeOf(w.high, w.highUnit);
+        a.low = timeOf(w.low, w.lowUnit);
+        a.counterShown = w.counter->isVisible();
+        a.counterText = w.counter->text();
+        a.message = w.message->toPlainText();
     }
     return s;
 }
@@ -266,37 +249,22 @@ CommandEditorValues zelkTool::readCommandText() const
     v.inputLevel = currentCode(ui->inputLevel_cbx);
     v.inputLevelText = ui->inputLevel_cbx->currentText();
     v.inputDuration = fieldOf(ui->continuedSec_lineedit, ui->continueTime_cbx);
-    const QComboBox *const actions[] = {ui->then1_cbx, ui->then2_cbx, ui->then3_cbx};
-    const QComboBox *const levels[] = {ui->level1_cbx, ui->level2_cbx, ui->level3_cbx};
-    const QLineEdit *const counters[] = {ui->durationWaveform1_lineedit, ui->durationWaveform2_lineedit,
-                                         ui->durationWaveform3_lineedit};
-    const QLineEdit *const delays[] = {ui->delayTimeSec1_lineedit, ui->delayTimeSec2_lineedit, ui->delayTimeSec3_lineedit};
-    const QComboBox *const delayUnits[] = {ui->delayTimeSec1_cbx, ui->delayTimeSec2_cbx, ui->delayTimeSec3_cbx};
-    const QLineEdit *const durations[] = {ui->durationSec1_lineedit, ui->durationSec2_lineedit, ui->durationSec3_lineedit};
-    const QComboBox *const durationUnits[] = {ui->durationSec1_cbx, ui->durationSec2_cbx, ui->durationSec3_cbx};
-    const QLineEdit *const highs[] = {ui->highLevelSec1_lineedit, ui->highLevelSec2_lineedit, ui->highLevelSec3_lineedit};
-    const QComboBox *const highUnits[] = {ui->highLevelSec1_cbx, ui->highLevelSec2_cbx, ui->highLevelSec3_cbx};
-    const QLineEdit *const lows[] = {ui->lowLevelSec1_lineedit, ui->lowLevelSec2_lineedit, ui->lowLevelSec3_lineedit};
-    const QComboBox *const lowUnits[] = {ui->lowLevelSec1_cbx, ui->lowLevelSec2_cbx, ui->lowLevelSec3_cbx};
     for (int row = 0; row < 3; ++row) {
+        const ActionRowWidgets w = actionRowWidgets(row);
         CommandEditorValues::Action &a = v.actions[row];
-        a.code = currentCode(actions[row]);
-        a.name = actions[row]->currentText();
-        a.levelPhrase = levels[row]->currentData(Qt::UserRole).toString();
-        a.counter = fieldOf(counters[row], nullptr);
-        a.delay = fieldOf(delays[row], delayUnits[row]);
-        a.duration = fieldOf(durations[row], durationUnits[row]);
-        a.high = fieldOf(highs[row], highUnits[row]);
-        a.low = fieldOf(lows[row], lowUnits[row]);
+        a.code = currentCode(w.action);
+        a.name = w.action->currentText();
+        a.levelPhrase = w.level->currentData(Qt::UserRole).toString();
+        a.counter = fieldOf(w.counter, nullptr);
+        a.delay = fieldOf(w.delay, w.delayUnit);
+        a.duration = fieldOf(w.duration, w.durationUnit);
+        a.high = fieldOf(w.high, w.highUnit);
+        a.low = fieldOf(w.low, w.lowUnit);
     }
-    const QCheckBox *const boxes[] = {ui->setLockouTime_cb, ui->setLockouTimeAnalog_cb, ui->setLockouTimeMudbus_cb};
-    const QLineEdit *const lockEdits[] = {ui->lockouttime_lineedit, ui->lockouttimeAnalog_lineedit,
-                                          ui->lockouttimeMudbus_lineedit};
-    const QComboBox *const lockUnits[] = {ui->setLockoutTime_cbx, ui->setLockoutTimeAnalog_cbx,
-                                          ui->setLockoutTimeMudbus_cbx};
-    for (int i = 0; i < 3; ++i)
-        v.lockOuts[i] = {boxes[i]->isChecked() && boxes[i]->isVisible(), lockEdits[i]->text(),
-                         lockUnits[i]->currentText()};
+    for (int i = 0; i < 3; ++i) {
+        const LockOutWidgets lock = lockOutWidgets(i);
+        v.lockOuts[i] = {lock.box->isChecked() && lock.box->isVisible(), lock.time->text(), lock.unit->currentText()};
+    }
     return v;
 }
 
