@@ -28,7 +28,8 @@ protected:
         window->show();
     }
     // Connects the shown window to the serial port through its own dialog, as a user does,
-    // with the password "123456", and shortens the worker's waits. Returns after Save.
+    // with the password "123456", and shortens the worker's waits. Returns after Save; the
+    // port stays listed until closeWindow().
     void connectThroughSerialDialog(const QString &port)
     {
         setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("sim")}}; });
@@ -38,7 +39,6 @@ protected:
         ports->setCurrentIndex(ports->findText(port));
         widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
         widget<QPushButton>(dialog, "save_btn")->click();
-        setSerialPortLister(nullptr);
         wvpThread *worker = window->worker;
         QMetaObject::invokeMethod(worker, [worker] {
             worker->session->readTimeout = 300;
@@ -50,6 +50,9 @@ protected:
     void closeWindow()
     {
         window.reset();
+        // Kept while connected: the worker's port monitor lists the ports during a restart, and
+        // a pty is in no system list, so it would count as unplugged and be closed.
+        setSerialPortLister(nullptr);
         dir.reset();
     }
 
