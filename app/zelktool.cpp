@@ -186,6 +186,7 @@ void zelkTool::buildSecondStage()
     setupDeviceSettingPage();
     setupChannelTables();
     setupZ9Page();
+    setupConfigExport();
     loadSerialConfig();
 }
 

@@ -18,6 +18,7 @@
 #include "status/SensorLayout.h"
 #include "z9/Z9ReplyText.h"
 #include "z9/Z9Rules.h"
+#include "configfiles/ConfigImportRules.h"
 
 #include <QHash>
 #include <QList>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+class ChannelRowBinding;
 class DeviceLayout;
 class DeviceSettingForm;
 class EmptyDelegate;
@@ -349,6 +351,9 @@ private slots:
     void on_awsCliKeySelectFile_btn_clicked();
     void on_awsCliKeyImportFile_btn_clicked();
     void on_awsCliKeyDelFile_btn_clicked();
+    // Configuration import: the file choice and the import
+    void on_importConfigBrowse_btn_clicked();
+    void on_importConfig_btn_clicked();
 
 private:
     friend class ShownWindowTest;
@@ -636,19 +641,11 @@ private:
     void releaseZ9ChannelRows();
     void fillModbusChannelRows();
     void modbusChannelAddDelChange();
-    void readModbusChannelRows();
-    void writeModbusChannelRows();
-    void writeModbusChannelIds();
-    void applyModbusChannelRowStates();
     void wireModbusChannelRow(int row, bool make);
     void rebuildMudbusChannelTriggers(bool noteNames);
     void setupCheckMarkAnimations();
     void fillZ9ChannelRows();
     void z9ChannelAddDelChange();
-    void readZ9ChannelRows();
-    void writeZ9ChannelRows();
-    void writeZ9ChannelIds();
-    void applyZ9ChannelRowStates();
     void wireZ9ChannelRow(int row, bool make);
     QVariantMap z9ChannelFetchMap(int row) const;
     QList<QToolButton *> modbusChannelAddBtns;
@@ -853,6 +850,26 @@ private:
     QList<QPair<QLineEdit *, QString>> modbusFieldDefaults;
     QList<QPair<QAbstractButton *, bool>> modbusCheckDefaults;
     int modbusReportingLabelIndent = 0;
+    // Configuration files: the export through the pages' saves
+    friend class tst_ConfigExport;
+    friend class tst_ConfigExportDevice;
+    void setupConfigExport();
+    void on_exportConfig_btn_clicked();
+    bool exportLorawanApply(bool withBasic, bool withChannel);
+    void notePagesRead(unsigned pages);
+    unsigned pagesReadForExport = 0;   // the exported pages read from this device in this connection
+    // Configuration import: the three importers and the NFC password step
+    friend class tst_ConfigImport;
+    friend class tst_ConfigImportDevice;
+    bool importConfigZ9(QVariantList list);
+    bool importY6(QVariantList list);
+    bool importJH_ZV(QVariantList list);
+    bool sendImport(ConfigImportRules::Importer importer, const QVariantMap &object);
+    bool importPasswordOpen = false;   // an import waits in the password dialog
+    // Shared by the pages: the channel tables' row bindings, the start of a password change
+    ChannelRowBinding modbusChannelBinding() const;
+    ChannelRowBinding z9ChannelBinding() const;
+    void beginLoginPasswordChange(const QString &newPassword);
 };
 
 #endif // ZELKTOOL_H

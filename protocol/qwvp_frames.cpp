@@ -41,9 +41,10 @@ void qwvp::wvp_send_pkt(const uint8_t *frame, uint16_t length)
         return;
     }
     if (isRequest) {
-        // Whatever is still in the input belongs to an earlier exchange.
+        // Whatever is still in the input belongs to an earlier exchange, also what the
+        // driver holds and the port has not read in yet.
         sendFailed = false;
-        serialPort->readAll();
+        serialPort->clear(QSerialPort::Input);
         rxBuffer.clear();
     }
     if (serialPort->write(reinterpret_cast<const char *>(frame), length) != length

@@ -28,6 +28,7 @@
 
 #include "AppDirectory.h"
 #include "LeBytes.h"
+#include "OpenFileChooser.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
@@ -416,6 +417,17 @@ int main(int argc, char *argv[])
          }},
         {"z9_ai.png", [&window] {
              window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(3);
+         }},
+        // The Backup and Reset tab of the maintenance page, a configuration file chosen.
+        {"backup_reset_tab.png", [&window] {
+             window.findChild<QPushButton *>(QStringLiteral("upgrade_btn"))->click();
+             auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget_5"));
+             tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("templateReset_tab")));
+             setOpenFileChooser([](QWidget *, const QString &, const QString &, const QString &) {
+                 return QStringLiteral("/home/engineer/configs/KQ23Z9-KQ23Z9-EU868_2026-12-15.json");
+             });
+             window.findChild<QPushButton *>(QStringLiteral("importConfigBrowse_btn"))->click();
+             setOpenFileChooser(nullptr);
          }},
         {"modbus_basic.png", [&window, &modbus] {
              closeNoticesAsTheyCome(window);

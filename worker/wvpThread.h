@@ -257,7 +257,7 @@ public:
     // The PC's offset from UTC in tenths of an hour, truncated toward zero (+5:30 is 55).
     static int16_t zoneTenths(int offsetSeconds);
 
-    // True while an upgrade, reset, power switch or image write runs (its pauses included).
+    // True while an upgrade, reset, power switch, image write or a restart or reload runs.
     bool deviceBusy() const { return busyDepth > 0; }
     // While the device is busy, keeps call to run when the operation has ended and returns
     // true; otherwise returns false and the caller goes on at once.

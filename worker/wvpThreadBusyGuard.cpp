@@ -1,6 +1,7 @@
-// The busy state of the worker: the pauses of an upgrade, a reset, a power switch or an
-// image write run the worker's event loop, and a request taken meanwhile must not move the
-// link, the answer slot, the password or the image from under the operation.
+// The busy state of the worker: the pauses of an upgrade, a reset, a power switch, an image
+// write, and a write's restart or reload of the device run the worker's event loop; a
+// request taken meanwhile must not move the link, the answer slot, the password or the image
+// from under the operation, nor reach a device that is restarting.
 
 #include "wvpThreadBusyGuard.h"
 

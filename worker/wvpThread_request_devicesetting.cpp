@@ -8,6 +8,7 @@
 #include "SensorSettingsCodec.h"
 #include "nfcprotocol.h"
 #include "qwvp.h"
+#include "wvpThreadBusyGuard.h"
 
 #include <QDebug>
 
@@ -192,6 +193,8 @@ bool wvpThread::writeValveSettings(const QVariantMap &map)
         return false;
     if (workingMode == loraClass)
         return true;
+    // The next request (the LoRaWAN write of an import) waits for the reload.
+    BusyGuard busy(*this);
     session->wvp_set_lora_reload_config();
     loraClass = workingMode;
     waitMs(CLASS_RELOAD_PAUSE_MS);

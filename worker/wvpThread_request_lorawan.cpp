@@ -7,6 +7,7 @@
 #include "Conversions.h"
 #include "LoraChannelEncoder.h"
 #include "qwvp.h"
+#include "wvpThreadBusyGuard.h"
 
 #include <QDebug>
 #include <cstring>
@@ -331,7 +332,10 @@ void wvpThread::writeLoraChannel(const QVariantList &list, QVariantMap &request,
 
     qDebug() << __LINE__ << "getInfo" << "frequenceName" << name;
     session->wvp_set_pn(name.left(31).toLatin1().constData());
-    waitMs(100);
+    {
+        BusyGuard busy(*this);
+        waitMs(100);
+    }
     flags.planChanged = true;
 
     const int swMajor = swVersionText.section(QLatin1Char('.'), 0, 0).toInt();
@@ -370,10 +374,13 @@ void wvpThread::finishLoraWrite(QVariantList &list, QVariantMap &request, const 
         factoryReset(list, false);
     } else if (flags.restart) {
         if (!isNfcLink) {
+            // Requests taken in the pause run after it, not against a restarting device.
+            BusyGuard busy(*this);
             session->wvp_send_reboot_request();
             waitMs(8000);
         }
     } else if (flags.reload) {
+        BusyGuard busy(*this);
         session->wvp_set_lora_reload_config();
         waitMs(4000);
     }

@@ -1,6 +1,7 @@
 #include "wvpThread.h"
 #include "qwvp.h"
 #include "wvpio.h"
+#include "wvpThreadBusyGuard.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -396,6 +397,8 @@ void wvpThread::restartOnSerialTypeChange(uint8_t serialType)
     }
     serialTypeChanged = true;
     lastSerialType = serialType;
+    // A request taken in the pause would meet the device restarting and before the login.
+    BusyGuard busy(*this);
     session->wvp_send_reboot_request();
     waitMs(8000);
     const QByteArray secret = password.toLatin1();

@@ -154,6 +154,18 @@ WriteResult writeFile(const QString &path, const QJsonDocument &doc)
     return WriteResult::Written;
 }
 
+WriteResult checkWritable(const QString &path)
+{
+    if (encodingForPath(path) == Encoding::Unsupported)
+        return WriteResult::UnsupportedSuffix;
+    // An opened save file is a temporary beside the target; cancelled, it is removed.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::CannotWrite;
+    file.cancelWriting();
+    return WriteResult::Written;
+}
+
 bool readConfigObject(const QByteArray &bytes, Encoding encoding, QVariantMap *object)
 {
     QJsonDocument doc;

@@ -50,6 +50,10 @@ QByteArray encode(const QJsonDocument &doc, Encoding encoding);
 // Replaces the file in one step (an earlier file stays untouched when anything fails).
 WriteResult writeFile(const QString &path, const QJsonDocument &doc);
 
+// What writeFile would meet at path, found without touching the file or leaving anything
+// behind: Written when the suffix is known and the file can be replaced.
+WriteResult checkWritable(const QString &path);
+
 // The configuration object of a file's bytes: false (and map untouched) when the bytes are
 // not of the encoding, or the top level is not an array whose first element is an object.
 // Only the first element is used. Numbers come back as readValue gives them.

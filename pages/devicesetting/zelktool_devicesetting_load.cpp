@@ -6,6 +6,7 @@
 #include "ui_zelktool.h"
 
 #include "DeviceSettingForm.h"
+#include "configfiles/ConfigExportPages.h"
 #include "MyCombobox.h"
 #include "devicesetting/DeviceSettingRules.h"
 
@@ -236,6 +237,7 @@ void zelkTool::onRecvDeviceSettingStatus(GET_DEVICE_SETTING_INFO get_device_info
     }
     loadedSeconds.insert(ds->thresholdTempCollectInterval_lineedit->objectName(),
                          {ds->thresholdTempCollectInterval_lineedit->text(), r.thresholdDataCollectInterval.toInt()});
+    notePagesRead(ConfigExportPages::DeviceSetting);
     onWaitingVisible(false);
 }
 

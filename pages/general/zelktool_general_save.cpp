@@ -10,9 +10,12 @@
 #include "Message.h"
 #include "general/EditStyles.h"
 #include "general/GeneralSave.h"
+#include "PageEditFields.h"
 #include "wvpThread.h"
 
 #include <QDebug>
+
+#include <iterator>
 
 namespace {
 
@@ -37,33 +40,17 @@ constexpr int markableEdits = 20;
 GeneralSaveInput zelkTool::readGeneralPage() const
 {
     GeneralSaveInput in;
-    for (const char *name : generalEdits) {
-        const QLineEdit *edit = ui->page_5->findChild<QLineEdit *>(QLatin1String(name));
-        if (!edit) {
-            qWarning() << "General page: no field" << name;
-            continue;
-        }
-        PageField field;
-        field.text = edit->text();
-        field.visible = edit->isVisible();
-        field.enabled = edit->isEnabled();
-        field.acceptable = edit->hasAcceptableInput();
-        in.fields.edits.insert(QLatin1String(name), field);
-    }
+    in.fields = PageEditFields::read(ui->page_5, generalEdits, int(std::size(generalEdits)), "General page:");
     in.modeChosen = ui->cloudApplicationMode_cbx->currentIndex() >= 0;
     in.modeRowVisible = ui->cloudMode_frame->isVisible();
     in.mode = ui->cloudApplicationMode_cbx->currentData().toInt();
     in.keepAliveRowVisible = ui->generalKeepAliveInterval_frame->isVisible();
-    in.changePwdChecked = ui->changePwd_cb->isChecked();
-    in.networkType = ui->networkType_cbx->currentData().toInt();
+    const PageEditFields::CloudWidgets cloud{ui->changePwd_cb,      ui->networkType_cbx,    ui->aliyunQoS_cbx,
+                                             ui->gpioType_cbx,      ui->customHeartbeat_cb, ui->requireResponse_cb,
+                                             ui->mqttTlsEnable_cb,  ui->mqttUserCreEnable_cb};
+    cloud.readInto(in);
     in.smsCodeType = ui->smsCodeType_cbx->currentData().toInt();
-    in.aliyunQoS = ui->aliyunQoS_cbx->currentText();
-    in.gpioTypeIndex = ui->gpioType_cbx->currentIndex();
     in.gpioType2Index = ui->gpioType2_cbx->currentIndex();
-    in.customHeartbeatShownChecked = ui->customHeartbeat_cb->isVisible() && ui->customHeartbeat_cb->isChecked();
-    in.requireResponseShownChecked = ui->requireResponse_cb->isVisible() && ui->requireResponse_cb->isChecked();
-    in.mqttTlsChecked = ui->mqttTlsEnable_cb->isChecked();
-    in.mqttUserCreChecked = ui->mqttUserCreEnable_cb->isChecked();
     in.productName = deviceInfo.productName;
     in.statusByte = deviceInfo.statusByte;
     in.isV38vhEdition = device.isV38vhEdition;
@@ -79,22 +66,13 @@ void zelkTool::showAttention(const char *message)
 
 void zelkTool::markFaultFields(const QStringList &names, const QString &focus)
 {
-    for (const QString &name : names) {
-        if (QWidget *w = ui->page_5->findChild<QWidget *>(name))
-            w->setStyleSheet(QLatin1String(errorEditStyle));
-    }
-    if (!focus.isEmpty()) {
-        if (QWidget *w = ui->page_5->findChild<QWidget *>(focus))
-            w->setFocus(Qt::OtherFocusReason);
-    }
+    PageEditFields::restyle(ui->page_5, names, errorEditStyle);
+    PageEditFields::focus(ui->page_5, focus);
 }
 
 void zelkTool::on_generalSave_btn_clicked()
 {
-    for (int i = 0; i < markableEdits; ++i) {
-        if (QWidget *w = ui->page_5->findChild<QWidget *>(QLatin1String(generalEdits[i])))
-            w->setStyleSheet(QLatin1String(normalEditStyle));
-    }
+    PageEditFields::restyle(ui->page_5, generalEdits, markableEdits, normalEditStyle);
     ui->cloudApplicationMode_cbx->setStyleSheet(cloudModeComboStyle);
 
     const GeneralSaveInput in = readGeneralPage();
@@ -112,13 +90,8 @@ void zelkTool::on_generalSave_btn_clicked()
     device.statusAppMode = in.mode;
     gpioTypeIndex = in.gpioTypeIndex;
     gpioType2Index = in.gpioType2Index;
-    // The connection's password follows the change only once the change is on its way,
-    // and goes back if the device refuses it.
-    if (in.changePwdChecked) {
-        passwordBeforeChange = loginPassword;
-        passwordChangePending = true;
-        loginPassword = check.newLoginPassword;
-    }
+    if (in.changePwdChecked)
+        beginLoginPasswordChange(check.newLoginPassword);
     onWaitingVisible(true);
     emit accessDevice(ACCESS_WRITE_GENERAL, QVariantList{map});
     applicationMode = in.mode;
@@ -132,17 +105,22 @@ void zelkTool::on_generalSave_btn_clicked()
     if (in.mode == APP_MODE_MQTT)
         setMqttTlsFilesEnabled(ui->mqttTlsEnable_cb->isChecked());
 
-    auto enableDelete = [](QLineEdit *a, QLineEdit *b, QPushButton *x, QPushButton *y) {
-        if (!a->text().isEmpty() || !b->text().isEmpty()) {
-            x->setEnabled(true);
-            y->setEnabled(true);
-        }
-    };
-    enableDelete(ui->awsCAFile_lineEdit, ui->mqttTlsCAFile_lineEdit, ui->awsCADelFile_btn, ui->mqttTlsCADelFile_btn);
-    enableDelete(ui->awsCliCerFile_lineEdit, ui->mqttTlsCliCerFile_lineEdit, ui->awsCliCerDelFile_btn,
-                 ui->mqttTlsCliCerDelFile_btn);
-    enableDelete(ui->awsCliKeyFile_lineEdit, ui->mqttTlsCliKeyFile_lineEdit, ui->awsCliKeyDelFile_btn,
-                 ui->mqttTlsCliKeyDelFile_btn);
+    using PageEditFields::enableDeletesIfNamed;
+    enableDeletesIfNamed(ui->awsCAFile_lineEdit, ui->mqttTlsCAFile_lineEdit, ui->awsCADelFile_btn,
+                         ui->mqttTlsCADelFile_btn);
+    enableDeletesIfNamed(ui->awsCliCerFile_lineEdit, ui->mqttTlsCliCerFile_lineEdit, ui->awsCliCerDelFile_btn,
+                         ui->mqttTlsCliCerDelFile_btn);
+    enableDeletesIfNamed(ui->awsCliKeyFile_lineEdit, ui->mqttTlsCliKeyFile_lineEdit, ui->awsCliKeyDelFile_btn,
+                         ui->mqttTlsCliKeyDelFile_btn);
+}
+
+// The connection's password follows a change only once the change is on its way, and goes
+// back if the device refuses it.
+void zelkTool::beginLoginPasswordChange(const QString &newPassword)
+{
+    passwordBeforeChange = loginPassword;
+    passwordChangePending = true;
+    loginPassword = newPassword;
 }
 
 void zelkTool::settlePasswordChange(int errorType)

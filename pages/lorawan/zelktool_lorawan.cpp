@@ -6,6 +6,7 @@
 #include "ui_zelktool.h"
 
 #include "AccessType.h"
+#include "configfiles/ConfigExportPages.h"
 #include "lorawan/LoraChannelMask.h"
 #include "lorawan/LoraFieldStyle.h"
 #include "lorawan/LoraModelRules.h"
@@ -112,6 +113,7 @@ void zelkTool::onRecvLoraGengeralStatus(GET_LORA_GENGERAL_INFO get_device_info)
              << advancedModify;
 
     const int i = loraReadIndex;
+    notePagesRead(ConfigExportPages::loraPagesOfRead(i));
     const bool basic = (i == -1 || i == 0) && !basicModify;
     if (basic)
         renderLoraBasic(record);

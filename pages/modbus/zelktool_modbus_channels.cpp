@@ -8,27 +8,27 @@
 #include "AccessType.h"
 #include "ApplicationMode.h"
 #include "Message.h"
+#include "ChannelRowBinding.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegExpValidator>
-#include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+using RowWiring::relink;
+using RowWiring::rowOf;
 
 const char rowFieldStyle[] = "QLineEdit\n{\n    border: 1px solid #a1a1a1;font-size:13px;font-family:'Arial'\n}\n"
                              "QLineEdit:!enabled {\n\tbackground: rgb(240, 240, 240);\n}\n"
@@ -37,28 +37,6 @@ const char rowFieldStyle[] = "QLineEdit\n{\n    border: 1px solid #a1a1a1;font-s
 const char pageFieldStyle[] = "background-color: rgb(255, 255, 255);font-size:13px;font-family:'Arial'";
 const char selectedMenuStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
 const char otherMenuStyle[] = "color: rgb(255, 255, 255);border:0px;";
-
-template <typename Sender, typename Signal, typename Slot>
-void relink(bool make, Sender *sender, Signal signal, zelkTool *window, Slot slot)
-{
-    if (make)
-        QObject::connect(sender, signal, window, slot);
-    else
-        QObject::disconnect(sender, signal, window, slot);
-}
-
-template <typename T>
-int rowOf(const QList<T *> &list, const QObject *sender)
-{
-    if (!sender)
-        return -1;
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i)->objectName() == sender->objectName())
-            return i;
-    }
-    return -1;
-}
-
 }
 
 // A page field's value: a decimal integer, anything else counts as 0.
@@ -210,32 +188,11 @@ void zelkTool::modbusChannelInit()
     pageLayout().setVisible(firstFields, !firstFields->isHidden());
     pageLayout().setEnabled(firstFields, !firstFields->testAttribute(Qt::WA_ForceDisabled));
 
-    // A new opacity effect replaces (and deletes) the old one.
-    const QVector<int> &codes = ChannelRowModel::typeCodes();
     for (int i = 0; i < modbusChannelFrames.size(); ++i) {
-        QComboBox *type = modbusChannelTypeCbxs.at(i);
-        for (int item = 0; item < codes.size() && item < type->count(); ++item)
-            type->setItemData(item, codes.at(item), Qt::UserRole);
-        type->view()->setFixedWidth(280);
+        ChannelRowBinding::prepareTypeCombo(modbusChannelTypeCbxs.at(i));
 
-        auto *effect = new QGraphicsOpacityEffect;
-        effect->setOpacity(0.0);
-        modbusChannelFetchFlagBtns.at(i)->setGraphicsEffect(effect);
-        auto *fadeIn = new QPropertyAnimation(effect, "opacity");
-        fadeIn->setDuration(100);
-        fadeIn->setStartValue(0.0);
-        fadeIn->setEndValue(1.0);
-        auto *fadeOut = new QPropertyAnimation(effect, "opacity");
-        fadeOut->setDuration(100);
-        fadeOut->setStartValue(1.0);
-        fadeOut->setEndValue(0.0);
-        auto *sequence = new QSequentialAnimationGroup;
-        sequence->addAnimation(fadeIn);
-        sequence->addPause(3000);
-        sequence->addAnimation(fadeOut);
         auto *group = new QParallelAnimationGroup(this);
-        group->addAnimation(sequence);
-        group->setLoopCount(1);
+        ChannelRowBinding::buildFetchMark(modbusChannelFetchFlagBtns.at(i), group);
         modbusChannelFetchAnimations.append(group);
 
         wireModbusChannelRow(i, true);
@@ -246,66 +203,14 @@ void zelkTool::modbusChannelInit()
     }
 }
 
-// The rows' widgets into the model (every row: a free row keeps what its edits hold).
-void zelkTool::readModbusChannelRows()
+// The Modbus rows carry decimal places; row 1's frame holds the Add button and stays shown.
+ChannelRowBinding zelkTool::modbusChannelBinding() const
 {
-    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
-        ChannelRowModel::Row &r = modbusChannelRows.row(i);
-        r.id = modbusChannelIdCbxs.at(i)->currentText();
-        r.name = modbusChannelNameEdits.at(i)->text();
-        r.slaveId = modbusChannelSlaveIdEdits.at(i)->text();
-        r.addr = modbusChannelAddrEdits.at(i)->text();
-        r.quantity = modbusChannelQuantityEdits.at(i)->text();
-        r.typeCode = modbusChannelTypeCbxs.at(i)->currentData().toInt();
-        r.sign = modbusChannelSignCbs.at(i)->isChecked();
-        r.dp = modbusChannelDpEdits.at(i)->text();
-        r.value = modbusChannelValueEdits.at(i)->text();
-    }
-}
-
-// The model into the rows' widgets; the caller holds the collection triggers.
-void zelkTool::writeModbusChannelRows()
-{
-    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
-        const ChannelRowModel::Row &r = modbusChannelRows.row(i);
-        modbusChannelNameEdits.at(i)->setText(r.name);
-        modbusChannelSlaveIdEdits.at(i)->setText(r.slaveId);
-        modbusChannelAddrEdits.at(i)->setText(r.addr);
-        modbusChannelQuantityEdits.at(i)->setText(r.quantity);
-        QComboBox *type = modbusChannelTypeCbxs.at(i);
-        type->setCurrentIndex(type->findData(r.typeCode));
-        modbusChannelSignCbs.at(i)->setChecked(r.sign);
-        modbusChannelDpEdits.at(i)->setText(r.dp);
-        modbusChannelValueEdits.at(i)->setText(r.value);
-    }
-    writeModbusChannelIds();
-}
-
-// Each id combo offers the ids no other row in use holds, its own selected.
-void zelkTool::writeModbusChannelIds()
-{
-    for (int i = 0; i < modbusChannelFrames.size(); ++i) {
-        QComboBox *ids = modbusChannelIdCbxs.at(i);
-        ids->clear();
-        ids->addItems(modbusChannelRows.idChoices(i));
-        ids->setCurrentIndex(modbusChannelRows.isInUse(i) ? ids->findText(modbusChannelRows.row(i).id) : -1);
-    }
-}
-
-// Rows in use shown and enabled, free rows hidden and disabled; row 1 keeps its frame.
-void zelkTool::applyModbusChannelRowStates()
-{
-    const int used = modbusChannelRows.inUse();
-    for (int i = 1; i < modbusChannelFrames.size(); ++i) {
-        modbusChannelFrames.at(i)->setVisible(i < used);
-        modbusChannelFrames.at(i)->setEnabled(i < used);
-    }
-    if (!modbusChannelFrames.isEmpty()) {
-        modbusChannelFrames.first()->show();
-        modbusChannelFrames.first()->setEnabled(true);
-    }
-    ui->mudbusbusChannelData1_widget->setVisible(used > 0);
-    ui->mudbusbusChannelData1_widget->setEnabled(used > 0);
+    return ChannelRowBinding({modbusChannelFrames, modbusChannelIdCbxs, modbusChannelNameEdits,
+                              modbusChannelSlaveIdEdits, modbusChannelAddrEdits, modbusChannelQuantityEdits,
+                              modbusChannelTypeCbxs, modbusChannelSignCbs, &modbusChannelDpEdits,
+                              modbusChannelValueEdits},
+                             ui->mudbusbusChannelData1_widget, ChannelRowBinding::FirstFrameShown);
 }
 
 void zelkTool::modbusChannelGetData()
@@ -325,9 +230,7 @@ void zelkTool::modbusChannelGetData()
             quantity->setEnabled(true);
         }
     }
-    readModbusChannelRows();
-    modbusChannelList = modbusChannelRows.collect();
-    writeModbusChannelIds();
+    modbusChannelList = modbusChannelBinding().collect(modbusChannelRows);
     modbusChannelTriggersHeld = false;
     qDebug() << "modbusChannelGetData" << modbusChannelList.size();
 }
@@ -336,9 +239,7 @@ void zelkTool::fillModbusChannelRows()
 {
     modbusChannelTriggersHeld = true;
     // Free rows keep their quantity and value texts.
-    readModbusChannelRows();
-    modbusChannelRows.fill();
-    writeModbusChannelRows();
+    modbusChannelBinding().fillRows(modbusChannelRows);
     modbusChannelTriggersHeld = false;
     modbusChannelGetData();
 }
@@ -366,23 +267,13 @@ void zelkTool::onModbusChannelTypeCbxChange()
         return;
     const ChannelRowModel::TypeRule rule = ChannelRowModel::typeRule(
         ChannelRowModel::Modbus, modbusChannelTypeCbxs.at(i)->currentData().toInt());
-    QCheckBox *sign = modbusChannelSignCbs.at(i);
-    QLineEdit *places = modbusChannelDpEdits.at(i);
-    sign->setEnabled(rule.signEnabled);
-    if (rule.signTick != ChannelRowModel::TypeRule::Keep)
-        sign->setChecked(rule.signTick == ChannelRowModel::TypeRule::Checked);
-    if (rule.places == ChannelRowModel::TypeRule::PlacesCleared) {
-        places->setEnabled(false);
-        places->clear();
-    } else if (rule.places == ChannelRowModel::TypeRule::PlacesEnabled) {
-        places->setEnabled(true);
-    }
+    ChannelRowBinding::applyTypeRule(rule, modbusChannelSignCbs.at(i), modbusChannelDpEdits.at(i));
 }
 
 void zelkTool::onModbusChannelAddBtnClicked()
 {
     modbusChannelRows.add();
-    applyModbusChannelRowStates();
+    modbusChannelBinding().applyRowStates(modbusChannelRows);
     modbusChannelAddDelChange();
     modbusChannelGetData();
     fillModbusChannelRows();
@@ -397,7 +288,7 @@ void zelkTool::onModBusChannelDelBtnClicked()
         return;
     modbusChannelRows.remove(pressed);
     modbusChannelList = modbusChannelRows.entries();
-    applyModbusChannelRowStates();
+    modbusChannelBinding().applyRowStates(modbusChannelRows);
     modbusChannelAddDelChange();
     fillModbusChannelRows();
 }
@@ -491,12 +382,10 @@ void zelkTool::onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi)
     modbusChannelRows.setEntries(gdi.channelData);
     if (gdi.channelData.isEmpty()) {
         modbusChannelRows.setInUse(0);
-        applyModbusChannelRowStates();
+        modbusChannelBinding().applyRowStates(modbusChannelRows);
         modbusChannelAddDelChange();
         modbusChannelTriggersHeld = true;
-        readModbusChannelRows();
-        modbusChannelRows.fill();
-        writeModbusChannelRows();
+        modbusChannelBinding().fillRows(modbusChannelRows);
         modbusChannelTriggersHeld = false;
         // A device without channels offers no other device's channels as triggers.
         ui->mudbusChannelStatus_cbx->clear();
@@ -506,7 +395,7 @@ void zelkTool::onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi)
         return;
     }
     modbusChannelRows.setInUse(gdi.channelData.size());
-    applyModbusChannelRowStates();
+    modbusChannelBinding().applyRowStates(modbusChannelRows);
     modbusChannelAddDelChange();
     fillModbusChannelRows();
     rebuildMudbusChannelTriggers(true);

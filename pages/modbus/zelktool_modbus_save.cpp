@@ -9,69 +9,30 @@
 #include "ApplicationMode.h"
 #include "general/EditStyles.h"
 #include "modbus/ModbusSave.h"
+#include "PageEditFields.h"
 
 #include <QDebug>
 
-namespace {
-
-PageFields readFields(const QWidget *page, const char *const *names, int count)
-{
-    PageFields fields;
-    for (int i = 0; i < count; ++i) {
-        const QLineEdit *edit = page->findChild<QLineEdit *>(QLatin1String(names[i]));
-        if (!edit) {
-            qWarning() << "Modbus-family page: no field" << names[i];
-            continue;
-        }
-        PageField field;
-        field.text = edit->text();
-        field.visible = edit->isVisible();
-        field.enabled = edit->isEnabled();
-        field.acceptable = edit->hasAcceptableInput();
-        fields.edits.insert(QLatin1String(names[i]), field);
-    }
-    return fields;
-}
-
-void restyle(const QWidget *page, const char *const *names, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (QWidget *w = page->findChild<QWidget *>(QLatin1String(names[i])))
-            w->setStyleSheet(QLatin1String(modbusNormalEditStyle));
-    }
-}
-
-} // namespace
-
 void zelkTool::markModbusFault(const RuleFault &fault)
 {
-    for (const QString &name : fault.marked) {
-        if (QWidget *w = ui->page_7->findChild<QWidget *>(name))
-            w->setStyleSheet(QLatin1String(errorEditStyle));
-    }
+    PageEditFields::restyle(ui->page_7, fault.marked, errorEditStyle);
     if (fault.message)
         showAttention(fault.message);
-    if (!fault.focus.isEmpty()) {
-        if (QWidget *w = ui->page_7->findChild<QWidget *>(fault.focus))
-            w->setFocus(Qt::OtherFocusReason);
-    }
+    PageEditFields::focus(ui->page_7, fault.focus);
 }
 
 void zelkTool::on_mudbusBasicSave_btn_clicked()
 {
-    restyle(ui->page_7, modbusBasicEdits, modbusBasicStyledEdits);
+    PageEditFields::restyle(ui->page_7, modbusBasicEdits, modbusBasicStyledEdits, modbusNormalEditStyle);
 
     ModbusBasicInput in;
-    in.fields = readFields(ui->page_7, modbusBasicEdits, modbusBasicEditCount);
-    in.changePwdChecked = ui->mudbusChangePwd_cb->isChecked();
+    in.fields = PageEditFields::read(ui->page_7, modbusBasicEdits, modbusBasicEditCount, "Modbus-family page:");
+    const PageEditFields::CloudWidgets cloud{ui->mudbusChangePwd_cb,        ui->mudbusNetworkType_cbx,
+                                             ui->modbusAliyunQoS_cbx,       ui->mudbusGpioType_cbx,
+                                             ui->mudbusCustomHeartbeat_cb,  ui->mudbusRequireResponse_cb,
+                                             ui->mudbusMqttTlsEnable_cb,    ui->mudbusMqttUserCreEnable_cb};
+    cloud.readInto(in);
     in.mode = ui->mudbusApplicationMode_cbx->currentData().toInt();
-    in.networkType = ui->mudbusNetworkType_cbx->currentData().toInt();
-    in.aliyunQoS = ui->modbusAliyunQoS_cbx->currentText();
-    in.gpioTypeIndex = ui->mudbusGpioType_cbx->currentIndex();
-    in.customHeartbeatShownChecked = ui->mudbusCustomHeartbeat_cb->isVisible() && ui->mudbusCustomHeartbeat_cb->isChecked();
-    in.requireResponseShownChecked = ui->mudbusRequireResponse_cb->isVisible() && ui->mudbusRequireResponse_cb->isChecked();
-    in.mqttTlsChecked = ui->mudbusMqttTlsEnable_cb->isChecked();
-    in.mqttUserCreChecked = ui->mudbusMqttUserCreEnable_cb->isChecked();
     in.productName = deviceInfo.productName;
     in.statusByte = deviceInfo.statusByte;
     in.v38vhEdition = device.isV38vhEdition;
@@ -86,13 +47,8 @@ void zelkTool::on_mudbusBasicSave_btn_clicked()
     gpioTypeIndex = in.gpioTypeIndex;
     qDebug() << "on_mudbusBasicSave_btn_clicked" << in.mode;
     const QVariantMap map = modbusBasicSaveMap(in);
-    // The connection's password follows the change once the change is on its way, and goes
-    // back if the device refuses it.
-    if (in.changePwdChecked) {
-        passwordBeforeChange = loginPassword;
-        passwordChangePending = true;
-        loginPassword = check.newLoginPassword;
-    }
+    if (in.changePwdChecked)
+        beginLoginPasswordChange(check.newLoginPassword);
     onWaitingVisible(true);
     emit accessDevice(ACCESS_WRITE_MODBUS_GENERAL, QVariantList{map});
 
@@ -106,18 +62,13 @@ void zelkTool::on_mudbusBasicSave_btn_clicked()
     if (in.mode == APP_MODE_MQTT)
         setMudbusMqttTlsFilesEnabled(ui->mudbusMqttTlsEnable_cb->isChecked());
 
-    auto enableDelete = [](QLineEdit *a, QLineEdit *b, QPushButton *x, QPushButton *y) {
-        if (!a->text().isEmpty() || !b->text().isEmpty()) {
-            x->setEnabled(true);
-            y->setEnabled(true);
-        }
-    };
-    enableDelete(ui->mudbusAwsCAFile_lineEdit, ui->mudbusMqttTlsCAFile_lineEdit, ui->mudbusAwsCADelFile_btn,
-                 ui->mudbusMqttTlsCADelFile_btn);
-    enableDelete(ui->mudbusAwsCliCerFile_lineEdit, ui->mudbusMqttTlsCliCerFile_lineEdit,
-                 ui->mudbusAwsCliCerDelFile_btn, ui->mudbusMqttTlsCliCerDelFile_btn);
-    enableDelete(ui->mudbusAwsCliKeyFile_lineEdit, ui->mudbusMqttTlsCliKeyFile_lineEdit,
-                 ui->mudbusAwsCliKeyDelFile_btn, ui->mudbusMqttTlsCliKeyDelFile_btn);
+    using PageEditFields::enableDeletesIfNamed;
+    enableDeletesIfNamed(ui->mudbusAwsCAFile_lineEdit, ui->mudbusMqttTlsCAFile_lineEdit,
+                         ui->mudbusAwsCADelFile_btn, ui->mudbusMqttTlsCADelFile_btn);
+    enableDeletesIfNamed(ui->mudbusAwsCliCerFile_lineEdit, ui->mudbusMqttTlsCliCerFile_lineEdit,
+                         ui->mudbusAwsCliCerDelFile_btn, ui->mudbusMqttTlsCliCerDelFile_btn);
+    enableDeletesIfNamed(ui->mudbusAwsCliKeyFile_lineEdit, ui->mudbusMqttTlsCliKeyFile_lineEdit,
+                         ui->mudbusAwsCliKeyDelFile_btn, ui->mudbusMqttTlsCliKeyDelFile_btn);
 
     for (QLineEdit *quantity : qAsConst(modbusChannelQuantityEdits))
         quantity->setEnabled(in.mode != APP_MODE_CLOUD);
@@ -148,9 +99,9 @@ void zelkTool::on_rs485Save_btn_clicked()
 
 void zelkTool::on_rs232Save_btn_clicked()
 {
-    restyle(ui->page_7, rs232Edits, rs232StyledEdits);
+    PageEditFields::restyle(ui->page_7, rs232Edits, rs232StyledEdits, modbusNormalEditStyle);
     Rs232Input in;
-    in.fields = readFields(ui->page_7, rs232Edits, rs232EditCount);
+    in.fields = PageEditFields::read(ui->page_7, rs232Edits, rs232EditCount, "Modbus-family page:");
     in.enabled = ui->rs232Enable_cb->isChecked();
     in.protocolIndex = ui->rs232Protocol_cbx->currentIndex();
     in.protocol = ui->rs232Protocol_cbx->currentData().toInt();

@@ -8,76 +8,31 @@
 #include "AccessType.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "ChannelRowBinding.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegExpValidator>
-#include <QSequentialAnimationGroup>
 #include <QToolButton>
 
 namespace {
+
+using RowWiring::relink;
+using RowWiring::rowOf;
 
 const char z9NormalStyle[] = "QLineEdit\n{\n    background-color: rgb(255, 255, 255);border: 1px solid #a1a1a1;"
                              "font-size:13px;font-family:'Arial'\n}\n"
                              "QLineEdit:hover\n{\n        border: 1px solid rgb(58, 65, 70);\n}\n"
                              "QLineEdit:focus\n{\n        border: 1px solid rgb(94, 154, 234);\n}";
-
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void relink(bool make, Sender *sender, Signal signal, Receiver *receiver, Slot slot)
-{
-    if (make)
-        QObject::connect(sender, signal, receiver, slot);
-    else
-        QObject::disconnect(sender, signal, receiver, slot);
-}
-
-template <typename T>
-int rowOf(const QList<T *> &list, const QObject *sender)
-{
-    if (!sender)
-        return -1;
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i)->objectName() == sender->objectName())
-            return i;
-    }
-    return -1;
-}
-
-// The fade of a check mark: in over 100 ms, 3 s shown, out over 100 ms.
-void buildCheckMark(QWidget *mark, QParallelAnimationGroup *group, QObject *owner)
-{
-    // The mark owns its effect: a new one replaces and deletes it.
-    auto *effect = new QGraphicsOpacityEffect;
-    effect->setOpacity(0.0);
-    mark->setGraphicsEffect(effect);
-    auto *fadeIn = new QPropertyAnimation(effect, "opacity");
-    fadeIn->setDuration(100);
-    fadeIn->setStartValue(0.0);
-    fadeIn->setEndValue(1.0);
-    auto *fadeOut = new QPropertyAnimation(effect, "opacity");
-    fadeOut->setDuration(100);
-    fadeOut->setStartValue(1.0);
-    fadeOut->setEndValue(0.0);
-    auto *sequence = new QSequentialAnimationGroup(owner);
-    sequence->addAnimation(fadeIn);
-    sequence->addPause(3000);
-    sequence->addAnimation(fadeOut);
-    group->addAnimation(sequence);
-    group->setLoopCount(1);
-}
-
 }
 
 void zelkTool::wireZ9ChannelRow(int i, bool make)
@@ -193,15 +148,11 @@ void zelkTool::z9modbusChannelInit()
     pageLayout().setVisible(firstFields, !firstFields->isHidden());
     pageLayout().setEnabled(firstFields, !firstFields->testAttribute(Qt::WA_ForceDisabled));
 
-    const QVector<int> &codes = ChannelRowModel::typeCodes();
     for (int i = 0; i < z9ChannelFrames.size(); ++i) {
-        QComboBox *type = z9ChannelTypeCbxs.at(i);
-        for (int item = 0; item < codes.size() && item < type->count(); ++item)
-            type->setItemData(item, codes.at(item), Qt::UserRole);
-        type->view()->setFixedWidth(280);
+        ChannelRowBinding::prepareTypeCombo(z9ChannelTypeCbxs.at(i));
 
         auto *group = new QParallelAnimationGroup(this);
-        buildCheckMark(z9ChannelCheckBtns.at(i), group, group);
+        ChannelRowBinding::buildFetchMark(z9ChannelCheckBtns.at(i), group);
         z9ChannelCheckAnimations.append(group);
 
         z9ChannelFetchButtons.at(i)->setText(step);
@@ -220,59 +171,16 @@ void zelkTool::setupCheckMarkAnimations()
         {ui->z9AiFetchCheck1_btn, z9Ai1CheckGroup},      {ui->z9AiFetchCheck2_btn, z9Ai2CheckGroup},
         {ui->z9GPIOCounterCheck_btn, z9Counter2CheckGroup}, {ui->z9GPIOCounterCheck1_btn, z9Counter1CheckGroup}};
     for (const auto &mark : marks)
-        buildCheckMark(mark.first, mark.second, mark.second);
+        ChannelRowBinding::buildFetchMark(mark.first, mark.second);
 }
 
-void zelkTool::readZ9ChannelRows()
+// The Z9 rows carry no decimal places; row 1's frame follows the serial-enable box alone.
+ChannelRowBinding zelkTool::z9ChannelBinding() const
 {
-    for (int i = 0; i < z9ChannelFrames.size(); ++i) {
-        ChannelRowModel::Row &r = z9ChannelRows.row(i);
-        r.id = z9ChannelIdCbxs.at(i)->currentText();
-        r.name = z9ChannelNameEdits.at(i)->text();
-        r.slaveId = z9ChannelSlaveIdEdits.at(i)->text();
-        r.addr = z9ChannelAddrEdits.at(i)->text();
-        r.quantity = z9ChannelQuantityEdits.at(i)->text();
-        r.typeCode = z9ChannelTypeCbxs.at(i)->currentData().toInt();
-        r.sign = z9ChannelSignCbs.at(i)->isChecked();
-        r.value = z9ChannelValueEdits.at(i)->text();
-    }
-}
-
-void zelkTool::writeZ9ChannelRows()
-{
-    for (int i = 0; i < z9ChannelFrames.size(); ++i) {
-        const ChannelRowModel::Row &r = z9ChannelRows.row(i);
-        z9ChannelNameEdits.at(i)->setText(r.name);
-        z9ChannelSlaveIdEdits.at(i)->setText(r.slaveId);
-        z9ChannelAddrEdits.at(i)->setText(r.addr);
-        z9ChannelQuantityEdits.at(i)->setText(r.quantity);
-        QComboBox *type = z9ChannelTypeCbxs.at(i);
-        type->setCurrentIndex(type->findData(r.typeCode));
-        z9ChannelSignCbs.at(i)->setChecked(r.sign);
-        z9ChannelValueEdits.at(i)->setText(r.value);
-    }
-    writeZ9ChannelIds();
-}
-
-void zelkTool::writeZ9ChannelIds()
-{
-    for (int i = 0; i < z9ChannelFrames.size(); ++i) {
-        QComboBox *ids = z9ChannelIdCbxs.at(i);
-        ids->clear();
-        ids->addItems(z9ChannelRows.idChoices(i));
-        ids->setCurrentIndex(z9ChannelRows.isInUse(i) ? ids->findText(z9ChannelRows.row(i).id) : -1);
-    }
-}
-
-void zelkTool::applyZ9ChannelRowStates()
-{
-    const int used = z9ChannelRows.inUse();
-    for (int i = 1; i < z9ChannelFrames.size(); ++i) {
-        z9ChannelFrames.at(i)->setVisible(i < used);
-        z9ChannelFrames.at(i)->setEnabled(i < used);
-    }
-    ui->z9ChannelData1_frame->setVisible(used > 0);
-    ui->z9ChannelData1_frame->setEnabled(used > 0);
+    return ChannelRowBinding({z9ChannelFrames, z9ChannelIdCbxs, z9ChannelNameEdits, z9ChannelSlaveIdEdits,
+                              z9ChannelAddrEdits, z9ChannelQuantityEdits, z9ChannelTypeCbxs, z9ChannelSignCbs,
+                              nullptr, z9ChannelValueEdits},
+                             ui->z9ChannelData1_frame, ChannelRowBinding::FirstFrameAsIs);
 }
 
 void zelkTool::onZ9ChannelGetData()
@@ -281,9 +189,7 @@ void zelkTool::onZ9ChannelGetData()
         return;
     QMutexLocker locker(&z9ChannelDataMutex);
     z9ChannelTriggersHeld = true;
-    readZ9ChannelRows();
-    z9ChannelData = z9ChannelRows.collect();
-    writeZ9ChannelIds();
+    z9ChannelData = z9ChannelBinding().collect(z9ChannelRows);
     z9ChannelTriggersHeld = false;
     qDebug() << "onZ9ChannelGetData" << z9ChannelData.size();
 }
@@ -302,9 +208,7 @@ void zelkTool::fillZ9ChannelRows()
         ++shown;
     z9ChannelRows.setInUse(shown);
     z9ChannelRows.setEntries(z9ChannelData);
-    readZ9ChannelRows();
-    z9ChannelRows.fill();
-    writeZ9ChannelRows();
+    z9ChannelBinding().fillRows(z9ChannelRows);
     z9ChannelTriggersHeld = false;
     onZ9ChannelGetData();
 }
@@ -338,17 +242,14 @@ void zelkTool::onZ9ChannelTypeCbxChange()
         return;
     const ChannelRowModel::TypeRule rule =
         ChannelRowModel::typeRule(ChannelRowModel::Z9, z9ChannelTypeCbxs.at(i)->currentData().toInt());
-    QCheckBox *sign = z9ChannelSignCbs.at(i);
-    sign->setEnabled(rule.signEnabled);
-    if (rule.signTick != ChannelRowModel::TypeRule::Keep)
-        sign->setChecked(rule.signTick == ChannelRowModel::TypeRule::Checked);
+    ChannelRowBinding::applyTypeRule(rule, z9ChannelSignCbs.at(i), nullptr);
 }
 
 void zelkTool::onZ9ChannelAddBtnClicked()
 {
     if (!z9ChannelFrames.isEmpty()) {
         z9ChannelRows.add();
-        applyZ9ChannelRowStates();
+        z9ChannelBinding().applyRowStates(z9ChannelRows);
     }
     z9ChannelAddDelChange();
     onZ9ChannelGetData();
@@ -363,7 +264,7 @@ void zelkTool::onZ9ChannelDelBtnClicked()
     z9ChannelRows.setEntries(z9ChannelData);
     z9ChannelRows.remove(z9ChannelDelBtns.at(i)->objectName());
     z9ChannelData = z9ChannelRows.entries();
-    applyZ9ChannelRowStates();
+    z9ChannelBinding().applyRowStates(z9ChannelRows);
     z9ChannelAddDelChange();
     fillZ9ChannelRows();
 }

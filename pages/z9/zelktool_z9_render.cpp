@@ -6,6 +6,7 @@
 #include "ui_zelktool.h"
 
 #include "AccessType.h"
+#include "configfiles/ConfigExportPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,7 @@ void zelkTool::onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO get_device_info)
         return;
     }
     ui->nfcGeneralWrite_btn->hide();
+    notePagesRead(ConfigExportPages::z9PagesOfRead(readIndex));
     // A read is shown for the tab asked for last, whatever tab it answers.
     if (readIndex == 0 || readIndex == -1)
         renderZ9Basic(info);

@@ -140,7 +140,7 @@ void tst_CommandPageDevice::init()
     }, Qt::BlockingQueuedConnection);
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window.get(), "serialStatus_label")->text(),
                               QString(" Serial port is connected."), 10000);
-    QVERIFY(device->waitForFrames(5 + profile->frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device->frameCount() >= 5 + profile->frames(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(widget(window.get(), "setting_frame")->isVisible(), 10000);
 }

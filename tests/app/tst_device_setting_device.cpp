@@ -9,6 +9,7 @@
 #include "NfcImageFixture.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "StatusProfile.h"
@@ -193,23 +194,9 @@ void tst_DeviceSettingDevice::entryLoadsTheDevice()
 void tst_DeviceSettingDevice::connectNfc(SimNfcReader &reader)
 {
     dir = std::make_unique<TempAppDir>();
-    const QString path = reader.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, QStringLiteral("USB-SERIAL CH340"), QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     window->show();
-    widget<QPushButton>(window.get(), "serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    widget<QComboBox>(dialog, "type_cbx")->setCurrentIndex(1);
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    QCOMPARE(ports->currentText(), path);
-    widget<QPushButton>(dialog, "save_btn")->click();
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::connectThroughNfcDialog(window.get(), reader.portPath());
 }
 
 void tst_DeviceSettingDevice::nfcStatusFillsTheForm_data()

@@ -10,6 +10,7 @@
 #include "PasswordVerify.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
 #include "StatusProfile.h"
@@ -234,24 +235,9 @@ void tst_DeviceSettingWriteDevice::serialRoundTrip()
 void tst_DeviceSettingWriteDevice::connectNfc(SimNfcReader &reader)
 {
     dir = std::make_unique<TempAppDir>();
-    const QString path = reader.portPath();
-    setSerialPortLister([path] {
-        return QList<SerialPortEntry>{{path, QStringLiteral("USB-SERIAL CH340"), QStringLiteral("sim")}};
-    });
     window = std::make_unique<zelkTool>();
     window->show();
-    widget<QPushButton>(window.get(), "serialInfobtn")->click();
-    SerialPortSetting *dialog = window->serialPortSetting;
-    widget<QComboBox>(dialog, "type_cbx")->setCurrentIndex(1);
-    QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
-    ports->setCurrentIndex(ports->findText(path));
-    widget<QPushButton>(dialog, "save_btn")->click();
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::connectThroughNfcDialog(window.get(), reader.portPath());
 }
 
 void tst_DeviceSettingWriteDevice::loadNfc(SimNfcReader &reader, const QByteArray &product, const QByteArray &pnArea,

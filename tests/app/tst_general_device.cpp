@@ -361,12 +361,7 @@ void tst_GeneralDevice::connectNfcWindow(SimNfcReader &reader)
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
     setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(requests(reader).contains("request r5 0"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->deviceInfo.productName.isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);

@@ -6,6 +6,7 @@
 #include "DialogAutoAnswer.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "OpenMessages.h"
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -70,19 +71,6 @@ template <typename Record> bool setMember(Record &r, const QString &name, const 
     return found;
 }
 
-// The open message dialogs' texts, closing them.
-QStringList takeMessages(QWidget *window)
-{
-    QStringList texts;
-    for (Message *m : window->findChildren<Message *>()) {
-        if (!m->isVisible())
-            continue;
-        texts << DialogAnswer::labelText(m, "messageTips");
-        m->close();
-    }
-    return texts;
-}
-
 } // namespace
 
 // The General page of the cellular controllers and the Application page in the window: the
@@ -138,7 +126,7 @@ void tst_GeneralPage::init()
 
 void tst_GeneralPage::cleanup()
 {
-    takeMessages(window.get());
+    takeOpenMessages(window.get());
     closeWindow();
 }
 
@@ -475,7 +463,7 @@ void tst_GeneralPage::saveRefused()
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("generalSave_btn")->click();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(takeMessages(window.get()), QStringList{message});
+    QCOMPARE(takeOpenMessages(window.get()), QStringList{message});
     for (const QString &name : marked)
         QCOMPARE(w(name)->styleSheet(), errorStyle);
     QVERIFY(w("osh_lineEdit")->styleSheet().startsWith("QLineEdit{background-color: #ffffff;"));
@@ -505,7 +493,7 @@ void tst_GeneralPage::saveSent()
     w<QPushButton>("awsCADelFile_btn")->setEnabled(false);
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("generalSave_btn")->click();
-    QCOMPARE(takeMessages(window.get()), QStringList());
+    QCOMPARE(takeOpenMessages(window.get()), QStringList());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), int(ACCESS_WRITE_GENERAL));
     const QVariantMap map = spy.at(0).at(1).toList().value(0).toMap();
@@ -545,14 +533,14 @@ void tst_GeneralPage::refusedPasswordChange()
     w<QLineEdit>("pinNum_lineEdit")->setText("12");
     w<QPushButton>("generalSave_btn")->click();
     QCOMPARE(window->loginPassword, QString("123456"));
-    takeMessages(window.get());
+    takeOpenMessages(window.get());
     w<QLineEdit>("pinNum_lineEdit")->setText("");
     w<QLineEdit>("oldPwd_lineEdit")->setText("123456");
     w<QLineEdit>("newPwd_lineEdit")->setText("abcdef");
     w<QLineEdit>("reNewPwd_lineEdit")->setText("abcdef");
     w<QPushButton>("generalSave_btn")->click();
     QCOMPARE(window->loginPassword, QString("abcdef"));
-    QTimer::singleShot(0, [this] { takeMessages(window.get()); });
+    QTimer::singleShot(0, [this] { takeOpenMessages(window.get()); });
     window->onCommandError(-1, 5 /* CMD_ERROR_PASSWORD */, QString());
     QCOMPARE(window->loginPassword, QString("123456"));
 }
@@ -670,14 +658,14 @@ void tst_GeneralPage::applicationSave()
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("applicationSave_btn")->click();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(takeMessages(window.get()),
+    QCOMPARE(takeOpenMessages(window.get()),
              QStringList{"Failed to save. This configuration carries the risk of leaving the device out of control."});
     w<QCheckBox>("controllBySms_cb")->click();
     w<QCheckBox>("regularlyReport_cb")->click();
     w<QLineEdit>("regularlyReport_lineedit")->setText("1401");
     w<QPushButton>("applicationSave_btn")->click();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(takeMessages(window.get()), QStringList{"Failed to save. Valid value: 1 - 1400."});
+    QCOMPARE(takeOpenMessages(window.get()), QStringList{"Failed to save. Valid value: 1 - 1400."});
     QCOMPARE(w("regularlyReport_lineedit")->styleSheet(), errorStyle);
     w<QLineEdit>("regularlyReport_lineedit")->setText("1400");
     w<QPushButton>("applicationSave_btn")->click();
@@ -705,7 +693,7 @@ void tst_GeneralPage::applicationPrefixRequired()
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("applicationSave_btn")->click();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(takeMessages(window.get()), QStringList());
+    QCOMPARE(takeOpenMessages(window.get()), QStringList());
     QCOMPARE(w("ussdPrefix_lineedit")->styleSheet(), errorStyle);
     QCOMPARE(window->focusWidget(), w("ussdPrefix_lineedit"));
     QCOMPARE(w("scrollAreaWidgetContents")->y(), 0);

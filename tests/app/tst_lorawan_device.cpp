@@ -3,6 +3,7 @@
 #include "NfcImageFixture.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimLoraBlock.h"
 #include "SimNfcReader.h"
@@ -224,12 +225,7 @@ void tst_LorawanDevice::nfcPageReads()
     info.portName = reader.portPath();
     info.type = 1;
     window->onSerialInfoSaveClicked(info);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.linkFlag, 20000);
     QVERIFY2(window->deviceInfo.productName.startsWith("ZV61"), qPrintable(window->deviceInfo.productName));
 

@@ -1,6 +1,7 @@
 #include "zelktool.h"
 
 #include "AccessType.h"
+#include "LoraRecords.h"
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -23,56 +24,6 @@ namespace {
 const QString stars32(32, '*');
 const QString stars8(8, '*');
 
-// A device record of an EU868 device as the worker sends it.
-GET_LORA_GENGERAL_INFO eu868Record()
-{
-    GET_LORA_GENGERAL_INFO r;
-    r.workingMode = "0";
-    r.joinType = "0";
-    r.adrMode = "0";
-    r.networkId = "001213";
-    r.devAddr = "12345678";
-    r.devEui = "70b3d57ed00001a2";
-    r.appEui = "8899aabbccddeeff";
-    r.networkSessionkey = "000102030405060708090a0b0c0d0e0f";
-    r.appSessionKey = "101112131415161718191a1b1c1d1e1f";
-    r.appKey = "202122232425262728292a2b2c2d2e2f";
-    r.receiveDelay1 = "1000";
-    r.receiveDelay2 = "2000";
-    r.joinDelay1 = "5000";
-    r.txPower = "3";
-    r.appPort = "85";
-    r.rs232Port = "33";
-    r.comfirmMode = "2";
-    r.rejoinMode = "1";
-    r.rejoinModeCount = "5";
-    r.as923ChannelPlan = "0";
-    r.channelPlanSupport = "0";
-    r.paramWord = "0007";
-    r.loraVersion = "2";
-    r.fre0 = "868100000";
-    r.fre1 = "868300000";
-    r.fre2 = "868500000";
-    r.fre3 = "0";
-    r.fre4 = "0";
-    r.fre5 = "0";
-    r.fre6 = "0";
-    r.fre7 = "0";
-    r.datarate = "3";
-    r.rx2Fre = "869525000";
-    r.rx2Datarate = "3";
-    r.dutyCycle = "16";
-    r.dutyCycleSwitch = "1";
-    r.joinTrials = "8";
-    r.retx = "3";
-    r.actTimeout = "2000";
-    r.frequenceIndex = "4";
-    r.uplinkFrameCounter = "2147483648";
-    r.downlinkFrameCounter = "42";
-    r.channelMask1 = r.channelMask2 = r.channelMask3 = r.channelMask4 = r.channelMask5 = "0000";
-    r.linkwanFreMode = "1";
-    return r;
-}
 
 QStringList itemTexts(QComboBox *combo)
 {
@@ -248,7 +199,7 @@ void tst_LorawanPage::neutralStateBeforeStatus()
     QCOMPARE(window->channelFreMin, 0.0f);
     QCOMPARE(window->channelPlanSupportValue, 0);
     w<QComboBox>("joinType_cbx")->setCurrentIndex(1);
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.frequenceIndex = "7";
     window->onRecvLoraGengeralStatus(record);
     QCOMPARE(w<QComboBox>("joinType_cbx")->currentIndex(), 0);
@@ -324,7 +275,7 @@ void tst_LorawanPage::modelRules()
     window->loraJoinType = 1;
     w("datarate_frame")->setVisible(dataRate == DataRateRow::Hidden);
     w<QLineEdit>("loraRejoinModeCount_lineedt")->setText("77");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.joinType = joinType;
     render(record, 0);
 
@@ -356,14 +307,14 @@ void tst_LorawanPage::rejoinRuleDoesNotOutliveDevice()
     QWidget *count = w("loraRejoinModeCount_frame");
     // Rule A2: a click on the box leaves the count row alone.
     linkDevice("KQ2381", "2.99");
-    render(eu868Record(), 0);
+    render(eu868LoraRecord(), 0);
     QVERIFY(rejoin->isChecked());
     QVERIFY(!count->isHidden());
     rejoin->click();
     QVERIFY(!count->isHidden());
     // The next device, under rule A1, gets its count row back on a click.
     linkDevice("KQ2381", "3.00");
-    render(eu868Record(), 0);
+    render(eu868LoraRecord(), 0);
     QVERIFY(!w("loraRejoinMode_frame")->isHidden());
     QVERIFY(!count->isHidden());
     rejoin->click();
@@ -399,14 +350,14 @@ void tst_LorawanPage::sectionsFollowReadIndexAndFlags()
     QFETCH(QString, sections);
     linkDevice("KQ2381", "3.00");
     // A first Channel read puts the data-rate lists in place and leaves row 7 unchecked.
-    render(eu868Record(), 1);
+    render(eu868LoraRecord(), 1);
     QVERIFY(!w<QCheckBox>("channel7_cb")->isChecked());
     window->basicModify = basicModify;
     window->channelModify = channelModify;
     window->advancedModify = advancedModify;
     w("loraApply_btn")->show();
     w("nfcWriteDevSetting_btn")->show();
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.paramWord = "00ff";
     render(record, readIndex);
     QCOMPARE(!w<QLineEdit>("deviceEUI_lineedit")->text().isEmpty(), sections.contains('b'));
@@ -426,7 +377,7 @@ void tst_LorawanPage::basicAndAdvancedFields()
 {
     linkDevice("KQ2381", "3.00");
     w<QLineEdit>("appKey_lineEdit")->setStyleSheet("border:2px solid rgb(225,0,0);");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.workingMode = "2";
     record.comfirmMode = "3";
     record.adrMode = "1";
@@ -600,7 +551,7 @@ void tst_LorawanPage::wholePageKeepsTxPower()
     QFETCH(int, readIndex);
     QFETCH(QString, txPower);
     linkDevice("KQ2381", "3.00");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     // A first read puts the EU868 list in place.
     render(record, -1);
     record.txPower = txPower;
@@ -668,7 +619,7 @@ void tst_LorawanPage::channelRender()
     QComboBox *plans = w<QComboBox>("supportFre_cbx");
     QComboBox *plans2 = w<QComboBox>("supportFre2_cbx");
     if (plan.isEmpty()) {
-        GET_LORA_GENGERAL_INFO record = eu868Record();
+        GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
         record.frequenceIndex = frequenceIndex;
         record.paramWord = paramWord;
         record.as923ChannelPlan = QString::number(as923Plan);
@@ -679,7 +630,7 @@ void tst_LorawanPage::channelRender()
         render(record, 1);
     } else {
         // A plan other than the one chosen, whose family holds it.
-        GET_LORA_GENGERAL_INFO base = eu868Record();
+        GET_LORA_GENGERAL_INFO base = eu868LoraRecord();
         if (plan == "EU868")
             base.frequenceIndex = "6";
         render(base, 1);
@@ -710,7 +661,7 @@ void tst_LorawanPage::channelRender()
 void tst_LorawanPage::planChoiceReachesSlot()
 {
     linkDevice("KQ2381", "3.00");
-    GET_LORA_GENGERAL_INFO us = eu868Record();
+    GET_LORA_GENGERAL_INFO us = eu868LoraRecord();
     us.frequenceIndex = "7";
     us.paramWord = us.channelMask1 = us.channelMask2 = us.channelMask3 = "ffff";
     us.channelMask4 = "00ff";
@@ -747,7 +698,7 @@ void tst_LorawanPage::planChoiceReachesSlot()
 void tst_LorawanPage::as923ChannelPlan()
 {
     linkDevice("ZV610");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.frequenceIndex = "2";
     record.channelPlanSupport = "85";
     record.paramWord = "0003";
@@ -789,7 +740,7 @@ void tst_LorawanPage::dataRateChoice()
     QFETCH(QString, datarate);
     QFETCH(QString, selected);
     linkDevice("ZV610");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.datarate = datarate;
     render(record, -1);
     QComboBox *dr = w<QComboBox>("datarate_cbx");
@@ -809,7 +760,7 @@ void tst_LorawanPage::dataRateChoice()
 void tst_LorawanPage::fixedFrequencyPage()
 {
     linkDevice("KQ2381", "3.00");
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.frequenceIndex = "7";
     record.paramWord = record.channelMask1 = record.channelMask2 = record.channelMask3 = "0000";
     record.channelMask4 = "0001";
@@ -853,7 +804,7 @@ void tst_LorawanPage::checkBoxes()
     linkDevice("KQ2381", "3.00");
     w<QStackedWidget>("stackedWidget")->setCurrentIndex(3);
     w<QTabWidget>("tabWidget_2")->setCurrentIndex(1);
-    GET_LORA_GENGERAL_INFO record = eu868Record();
+    GET_LORA_GENGERAL_INFO record = eu868LoraRecord();
     record.paramWord = "00ff";
     record.fre3 = "867100000";
     render(record, 1);
@@ -896,7 +847,7 @@ void tst_LorawanPage::checkBoxes()
 void tst_LorawanPage::deviceChangeForgetsPage()
 {
     linkDevice("KQ2381", "2.99");
-    render(eu868Record(), -1);   // rule A2
+    render(eu868LoraRecord(), -1);   // rule A2
     QVERIFY(!window->rejoinCountFollowsBox);
     window->basicModify = window->channelModify = window->advancedModify = true;
     QVERIFY(window->channelFreMin > 0);

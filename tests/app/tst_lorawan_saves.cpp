@@ -3,8 +3,10 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "DialogAutoAnswer.h"
+#include "LoraRecords.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "OpenMessages.h"
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -30,61 +32,9 @@ const QString outOfRange = "The value you entered is out of the valid range.Vali
 // A record of an EU868 device with its keys shown (rule A1 of a KQ2381 with firmware 3.00).
 GET_LORA_GENGERAL_INFO eu868Record()
 {
-    GET_LORA_GENGERAL_INFO r;
-    r.workingMode = "0";
-    r.joinType = "0";
-    r.adrMode = "0";
-    r.networkId = "001213";
-    r.devAddr = "12345678";
-    r.devEui = "70b3d57ed00001a2";
-    r.appEui = "8899aabbccddeeff";
-    r.networkSessionkey = "000102030405060708090a0b0c0d0e0f";
-    r.appSessionKey = "101112131415161718191a1b1c1d1e1f";
-    r.appKey = "202122232425262728292a2b2c2d2e2f";
-    r.receiveDelay1 = "1000";
-    r.receiveDelay2 = "2000";
-    r.joinDelay1 = "5000";
-    r.txPower = "3";
-    r.appPort = "85";
-    r.rs232Port = "33";
-    r.comfirmMode = "2";
-    r.rejoinMode = "1";
-    r.rejoinModeCount = "5";
-    r.as923ChannelPlan = "0";
-    r.channelPlanSupport = "0";
-    r.paramWord = "0007";
-    r.loraVersion = "2";
-    r.fre0 = "868100000";
-    r.fre1 = "868300000";
-    r.fre2 = "868500000";
-    r.fre3 = r.fre4 = r.fre5 = r.fre6 = r.fre7 = "0";
-    r.datarate = "3";
-    r.rx2Fre = "869525000";
-    r.rx2Datarate = "3";
-    r.dutyCycle = "16";
-    r.dutyCycleSwitch = "1";
-    r.joinTrials = "8";
-    r.retx = "3";
-    r.actTimeout = "2000";
-    r.frequenceIndex = "4";
+    GET_LORA_GENGERAL_INFO r = eu868LoraRecord();
     r.uplinkFrameCounter = "1234";
-    r.downlinkFrameCounter = "42";
-    r.channelMask1 = r.channelMask2 = r.channelMask3 = r.channelMask4 = r.channelMask5 = "0000";
-    r.linkwanFreMode = "1";
     return r;
-}
-
-// The open message dialogs' texts, closing them.
-QStringList takeMessages(QWidget *window)
-{
-    QStringList texts;
-    for (Message *m : window->findChildren<Message *>()) {
-        if (!m->isVisible())
-            continue;
-        texts << DialogAnswer::labelText(m, "messageTips");
-        m->close();
-    }
-    return texts;
 }
 
 QVariantMap requestMap(const QSignalSpy &spy, int i = 0)
@@ -276,7 +226,7 @@ void tst_LorawanSaves::channelSave()
     }
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     const bool saved = window->on_generalChannelSave_btn_clicked();
-    QCOMPARE(takeMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(takeOpenMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(saved, message.isEmpty());
     if (!saved) {
         QCOMPARE(spy.count(), 0);
@@ -352,7 +302,7 @@ void tst_LorawanSaves::planChangeQuestion()
     auto answering = answerQuestion(answer, &questions);
     QCOMPARE(runSave(fixed ? 3 : 1), saved);
     QCOMPARE(questions, asked ? 1 : 0);
-    QCOMPARE(takeMessages(window.get()), QStringList());
+    QCOMPARE(takeOpenMessages(window.get()), QStringList());
     QCOMPARE(spy.count(), saved ? 1 : 0);
     QCOMPARE(plans->currentIndex(), saved ? 1 : 0);
     if (saved) {
@@ -419,7 +369,7 @@ void tst_LorawanSaves::fixedPlanSave()
     w<QLineEdit>("fixedLoraChannelEnableIndex_lineedit")->setText(text);
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     const bool saved = window->on_fixedFreSave_btn_clicked();
-    QCOMPARE(takeMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(takeOpenMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(saved, message.isEmpty());
     QCOMPARE(w<QLineEdit>("fixedLoraChannelEnableIndex_lineedit")->text(), text);
     if (!saved) {
@@ -552,7 +502,7 @@ void tst_LorawanSaves::basicSave()
     apply(edits);
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     const bool saved = window->on_generalBasicSave_btn_clicked();
-    QCOMPARE(takeMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(takeOpenMessages(window.get()), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(saved, message.isEmpty());
     QStringList red;
     for (const char *name : {"deviceEUI_lineedit", "appEUI_lineedit", "ApplicationPort_lineedit",
@@ -672,7 +622,7 @@ void tst_LorawanSaves::advancedSave()
     apply(edits);
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     const bool saved = window->on_generalJTNSave_btn_clicked();
-    QCOMPARE(takeMessages(window.get()), messages);
+    QCOMPARE(takeOpenMessages(window.get()), messages);
     QCOMPARE(saved, messages.isEmpty());
     QStringList red;
     for (const char *name : {"txPower_lineedit", "joinDelay_lineedit", "receDelay1_lineedit", "receDelay2_lineedit",
@@ -729,7 +679,7 @@ void tst_LorawanSaves::handOver()
     const char *buttons[] = {"generalBasicSave_btn", "generalChannelSave_btn", "generalJTNSave_btn", "fixedFreSave_btn"};
     QVERIFY(w<QPushButton>(buttons[tab])->isVisible());
     w<QPushButton>(buttons[tab])->click();
-    QCOMPARE(takeMessages(window.get()), QStringList());
+    QCOMPARE(takeOpenMessages(window.get()), QStringList());
     const char *flag = tab == 0 ? "basicModify" : tab == 2 ? "advancedModify" : "channelModify";
     QCOMPARE(window->basicModify, nfc && tab == 0);
     QCOMPARE(window->channelModify, nfc && (tab == 1 || tab == 3));

@@ -7,6 +7,7 @@
 #include "PasswordVerify.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimLoraBlock.h"
 #include "SimNfcReader.h"
@@ -160,12 +161,7 @@ void tst_LorawanWriteDevice::connectNfc(SimNfcReader &reader)
     info.portName = reader.portPath();
     info.type = 1;
     window->onSerialInfoSaveClicked(info);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.linkFlag, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 20000);
     QVERIFY(window->isNfcLink);

@@ -23,6 +23,7 @@
 #include "FormTexts.h"
 #include "MainFormSetup.h"
 #include "ui_zelktool.h"
+#include "MainFormFixture.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ QStringList formState(QMainWindow *window, bool withCurrentIndex = true)
 
 } // namespace
 
-class TestMainForm : public QObject
+class tst_MainForm : public QObject
 {
     Q_OBJECT
 private slots:
@@ -127,7 +128,7 @@ private slots:
     void comboLists();
 };
 
-void TestMainForm::objectName()
+void tst_MainForm::objectName()
 {
     QMainWindow unnamed;
     Ui_zelkTool ui;
@@ -143,85 +144,78 @@ void TestMainForm::objectName()
     QCOMPARE(named.objectName(), QString("mine"));
 }
 
-void TestMainForm::defaultIndicesAndPages()
+void tst_MainForm::defaultIndicesAndPages()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
+    MainFormFixture f;
 
     // Page code switches pages by these indices.
     const QStringList pages = {"serial_page", "status_page", "page_2", "page_10", "page_13",
                                "page_8", "setting_page", "page", "page_3", "upgrade_page"};
-    QCOMPARE(ui.stackedWidget->count(), pages.size());
+    QCOMPARE(f.ui.stackedWidget->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(ui.stackedWidget->widget(i)->objectName(), pages[i]);
+        QCOMPARE(f.ui.stackedWidget->widget(i)->objectName(), pages[i]);
 
-    QCOMPARE(ui.stackedWidget->currentWidget(), ui.page_2);
-    QCOMPARE(ui.status_stackedWidget->count(), 2);
-    QCOMPARE(ui.status_stackedWidget->widget(0), ui.widget_197);
-    QCOMPARE(ui.status_stackedWidget->currentWidget(), ui.widget_198);
-    QCOMPARE(ui.general_stackedWidget->count(), 3);
-    QCOMPARE(ui.general_stackedWidget->widget(1)->objectName(), QString("page_7"));
-    QCOMPARE(ui.general_stackedWidget->widget(2)->objectName(), QString("page_12"));
-    QCOMPARE(ui.general_stackedWidget->currentWidget(), ui.page_5);
-    QCOMPARE(ui.deviceSetting_stackedWidget->count(), 2);
-    QCOMPARE(ui.deviceSetting_stackedWidget->widget(1), ui.deviceSettingZV610_stackedWidgetPage);
-    QCOMPARE(ui.deviceSetting_stackedWidget->currentWidget(), ui.deviceSetting_stackedWidgetPage);
-    QCOMPARE(ui.tabWidget_5->currentIndex(), 0);
+    QCOMPARE(f.ui.stackedWidget->currentWidget(), f.ui.page_2);
+    QCOMPARE(f.ui.status_stackedWidget->count(), 2);
+    QCOMPARE(f.ui.status_stackedWidget->widget(0), f.ui.widget_197);
+    QCOMPARE(f.ui.status_stackedWidget->currentWidget(), f.ui.widget_198);
+    QCOMPARE(f.ui.general_stackedWidget->count(), 3);
+    QCOMPARE(f.ui.general_stackedWidget->widget(1)->objectName(), QString("page_7"));
+    QCOMPARE(f.ui.general_stackedWidget->widget(2)->objectName(), QString("page_12"));
+    QCOMPARE(f.ui.general_stackedWidget->currentWidget(), f.ui.page_5);
+    QCOMPARE(f.ui.deviceSetting_stackedWidget->count(), 2);
+    QCOMPARE(f.ui.deviceSetting_stackedWidget->widget(1), f.ui.deviceSettingZV610_stackedWidgetPage);
+    QCOMPARE(f.ui.deviceSetting_stackedWidget->currentWidget(), f.ui.deviceSetting_stackedWidgetPage);
+    QCOMPARE(f.ui.tabWidget_5->currentIndex(), 0);
 
     // The device-setting form is built into an empty first page.
-    QVERIFY(ui.deviceSetting_stackedWidgetPage->children().isEmpty());
-    QVERIFY(ui.deviceSetting_stackedWidgetPage->layout() == nullptr);
+    QVERIFY(f.ui.deviceSetting_stackedWidgetPage->children().isEmpty());
+    QVERIFY(f.ui.deviceSetting_stackedWidgetPage->layout() == nullptr);
 
-    QCOMPARE(window.centralWidget(), ui.centralWidget);
-    QCOMPARE(window.menuBar(), ui.menuBar);
-    QVERIFY(ui.menuBar->actions().isEmpty());
+    QCOMPARE(f.window.centralWidget(), f.ui.centralWidget);
+    QCOMPARE(f.window.menuBar(), f.ui.menuBar);
+    QVERIFY(f.ui.menuBar->actions().isEmpty());
 
     // Stacking from the bottom: the separator covers the stack, the logo is on top.
-    const QObjectList order = ui.centralWidget->children();
+    const QObjectList order = f.ui.centralWidget->children();
     QStringList names;
     for (QObject *o : order)
         names << o->objectName();
     QCOMPARE(names, QStringList({"meun_frame", "frame_6", "frame", "stackedWidget", "line_2", "logo_btn"}));
 }
 
-void TestMainForm::noWindowSlotRunsDuringSetup()
+void tst_MainForm::noWindowSlotRunsDuringSetup()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QVERIFY2(window.calls.isEmpty(), qPrintable(window.calls.keys().join(',')));
+    MainFormOn<SpyWindow> f;
+    QVERIFY2(f.window.calls.isEmpty(), qPrintable(f.window.calls.keys().join(',')));
 
     // ...yet they are connected once the form is built.
-    ui.stackedWidget->setCurrentIndex(0);
-    ui.status_stackedWidget->setCurrentIndex(0);
-    ui.general_stackedWidget->setCurrentIndex(1);
-    ui.deviceSetting_stackedWidget->setCurrentIndex(1);
-    ui.tabWidget_5->setCurrentIndex(1);
+    f.ui.stackedWidget->setCurrentIndex(0);
+    f.ui.status_stackedWidget->setCurrentIndex(0);
+    f.ui.general_stackedWidget->setCurrentIndex(1);
+    f.ui.deviceSetting_stackedWidget->setCurrentIndex(1);
+    f.ui.tabWidget_5->setCurrentIndex(1);
     for (const char *name : {"stackedWidget", "status_stackedWidget", "general_stackedWidget",
                              "deviceSetting_stackedWidget", "tabWidget_5"})
-        QCOMPARE(window.calls.value(name), 1);
+        QCOMPARE(f.window.calls.value(name), 1);
 }
 
-void TestMainForm::sideMenuIconOpensThroughItsSlot()
+void tst_MainForm::sideMenuIconOpensThroughItsSlot()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainFormOn<SpyWindow> f;
+    QVERIFY(f.showPage());
 
-    QTest::mouseClick(ui.status_label, Qt::LeftButton);
-    QTest::mouseClick(ui.upgrade_label, Qt::LeftButton);
-    QCOMPARE(window.calls.value("status_btn"), 0);
-    QCOMPARE(window.calls.value("upgrade_btn"), 0);
-    QTest::mouseClick(ui.status_btn, Qt::LeftButton);
-    QTest::mouseClick(ui.upgrade_btn, Qt::LeftButton);
-    QCOMPARE(window.calls.value("status_btn"), 1);
-    QCOMPARE(window.calls.value("upgrade_btn"), 1);
+    QTest::mouseClick(f.ui.status_label, Qt::LeftButton);
+    QTest::mouseClick(f.ui.upgrade_label, Qt::LeftButton);
+    QCOMPARE(f.window.calls.value("status_btn"), 0);
+    QCOMPARE(f.window.calls.value("upgrade_btn"), 0);
+    QTest::mouseClick(f.ui.status_btn, Qt::LeftButton);
+    QTest::mouseClick(f.ui.upgrade_btn, Qt::LeftButton);
+    QCOMPARE(f.window.calls.value("status_btn"), 1);
+    QCOMPARE(f.window.calls.value("upgrade_btn"), 1);
 }
 
-void TestMainForm::links_data()
+void tst_MainForm::links_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("sender");
@@ -232,62 +226,54 @@ void TestMainForm::links_data()
     QTest::newRow("second reset") << "upgrade_page" << "reset_btn_2" << "reset_btn";
 }
 
-void TestMainForm::links()
+void tst_MainForm::links()
 {
     QFETCH(QString, page);
     QFETCH(QString, sender);
     QFETCH(QString, target);
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    ui.stackedWidget->setCurrentWidget(window.findChild<QWidget *>(page));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainFormOn<SpyWindow> f;
+    f.ui.stackedWidget->setCurrentWidget(f.window.findChild<QWidget *>(page));
+    QVERIFY(f.showPage());
 
-    auto *from = window.findChild<QPushButton *>(sender);
-    auto *to = window.findChild<QPushButton *>(target);
+    auto *from = f.window.findChild<QPushButton *>(sender);
+    auto *to = f.window.findChild<QPushButton *>(target);
     QVERIFY(from && to);
     QSignalSpy clicks(to, &QAbstractButton::clicked);
     QTest::mouseClick(from, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(window.calls.value(target), 1);
+    QCOMPARE(f.window.calls.value(target), 1);
 }
 
-void TestMainForm::linkedButtonsFollowDisabledTarget()
+void tst_MainForm::linkedButtonsFollowDisabledTarget()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    ui.nfcReadStatus_btn->setEnabled(false);
-    ui.reset_btn->setEnabled(false);
-    QSignalSpy reads(ui.nfcReadStatus_btn, &QAbstractButton::clicked);
-    QSignalSpy resets(ui.reset_btn, &QAbstractButton::clicked);
-    ui.nfcReadLora_btn->click();
-    ui.nfcReadDevSetting_btn->click();
-    ui.nfcReadGeneral_btn->click();
-    ui.reset_btn_2->click();
+    MainFormOn<SpyWindow> f;
+    f.ui.nfcReadStatus_btn->setEnabled(false);
+    f.ui.reset_btn->setEnabled(false);
+    QSignalSpy reads(f.ui.nfcReadStatus_btn, &QAbstractButton::clicked);
+    QSignalSpy resets(f.ui.reset_btn, &QAbstractButton::clicked);
+    f.ui.nfcReadLora_btn->click();
+    f.ui.nfcReadDevSetting_btn->click();
+    f.ui.nfcReadGeneral_btn->click();
+    f.ui.reset_btn_2->click();
     QCOMPARE(reads.count(), 0);
     QCOMPARE(resets.count(), 0);
-    QVERIFY(window.calls.isEmpty());
+    QVERIFY(f.window.calls.isEmpty());
 }
 
-void TestMainForm::minimiseAndLogo()
+void tst_MainForm::minimiseAndLogo()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!ui.logo_btn->isEnabled());
-    QSignalSpy logo(ui.logo_btn, &QAbstractButton::clicked);
-    QTest::mouseClick(ui.logo_btn, Qt::LeftButton);
+    MainFormFixture f;
+    QVERIFY(f.showPage());
+    QVERIFY(!f.ui.logo_btn->isEnabled());
+    QSignalSpy logo(f.ui.logo_btn, &QAbstractButton::clicked);
+    QTest::mouseClick(f.ui.logo_btn, Qt::LeftButton);
     QCOMPARE(logo.count(), 0);
 
-    QTest::mouseClick(ui.min_btn, Qt::LeftButton);
-    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    QTest::mouseClick(f.ui.min_btn, Qt::LeftButton);
+    QVERIFY(f.window.windowState() & Qt::WindowMinimized);
 }
 
-void TestMainForm::namesAndClasses_data()
+void tst_MainForm::namesAndClasses_data()
 {
     // Objects that code, the style sheet or the other pages reach by name.
     QTest::addColumn<QString>("name");
@@ -352,57 +338,51 @@ void TestMainForm::namesAndClasses_data()
         QTest::newRow(r[0]) << r[0] << r[1] << r[2];
 }
 
-void TestMainForm::namesAndClasses()
+void tst_MainForm::namesAndClasses()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, parentName);
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    const QList<QWidget *> found = window.findChildren<QWidget *>(name);
+    MainFormFixture f;
+    const QList<QWidget *> found = f.window.findChildren<QWidget *>(name);
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString(found.first()->metaObject()->className()), className);
     QVERIFY(found.first()->parentWidget());
     QCOMPARE(found.first()->parentWidget()->objectName(), parentName);
 }
 
-void TestMainForm::serialPageStacking()
+void tst_MainForm::serialPageStacking()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QWidget *page = ui.serial_page;
-    // Both start visible; the window shows one of them at a time.
-    QVERIFY(!ui.serialInfobtn->isHidden());
-    QVERIFY(!ui.reconnect_frame->isHidden());
+    MainFormFixture f;
+    QWidget *page = f.ui.serial_page;
+    // Both start visible; the f.window shows one of them at a time.
+    QVERIFY(!f.ui.serialInfobtn->isHidden());
+    QVERIFY(!f.ui.reconnect_frame->isHidden());
 
     // The picture of the reconnect panel lies exactly under the big button.
-    QCOMPARE(QRect(ui.serialInfobtn2->mapTo(page, QPoint(0, 0)), ui.serialInfobtn2->size()),
-             ui.serialInfobtn->geometry());
-    const QPoint buttonCentre = ui.serialInfobtn->geometry().center();
-    QCOMPARE(page->childAt(buttonCentre), ui.serialInfobtn);
+    QCOMPARE(QRect(f.ui.serialInfobtn2->mapTo(page, QPoint(0, 0)), f.ui.serialInfobtn2->size()),
+             f.ui.serialInfobtn->geometry());
+    const QPoint buttonCentre = f.ui.serialInfobtn->geometry().center();
+    QCOMPARE(page->childAt(buttonCentre), f.ui.serialInfobtn);
     // The status line is on top of the panel, and the Connect button below it stays reachable.
-    QCOMPARE(page->childAt(QPoint(490, 355)), ui.serialStatus_label);
-    const QPoint connect = ui.reconnectSerial_btn->mapTo(page, ui.reconnectSerial_btn->rect().center());
-    QCOMPARE(page->childAt(connect), ui.reconnectSerial_btn);
-    QVERIFY(ui.serialStatus_label->geometry().bottom() < ui.reconnectSerial_btn->mapTo(page, QPoint(0, 0)).y());
-    QCOMPARE(ui.serialStatus_label->alignment(), Qt::AlignCenter);
+    QCOMPARE(page->childAt(QPoint(490, 355)), f.ui.serialStatus_label);
+    const QPoint connect = f.ui.reconnectSerial_btn->mapTo(page, f.ui.reconnectSerial_btn->rect().center());
+    QCOMPARE(page->childAt(connect), f.ui.reconnectSerial_btn);
+    QVERIFY(f.ui.serialStatus_label->geometry().bottom() < f.ui.reconnectSerial_btn->mapTo(page, QPoint(0, 0)).y());
+    QCOMPARE(f.ui.serialStatus_label->alignment(), Qt::AlignCenter);
 }
 
-void TestMainForm::statusList()
+void tst_MainForm::statusList()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
+    MainFormFixture f;
 
     // 49 rows in their order, then the spacer that keeps them at the top.
-    QVBoxLayout *list = ui.verticalLayout_7;
+    QVBoxLayout *list = f.ui.verticalLayout_7;
     QCOMPARE(list->count(), 50);
-    QCOMPARE(list->itemAt(0)->widget(), ui.frame_73);
-    QCOMPARE(list->itemAt(16)->widget(), ui.h2s_frame);
-    QCOMPARE(list->itemAt(30)->widget(), ui.value1Status_frame);
-    QCOMPARE(list->itemAt(48)->widget(), ui.nfcDeviceTime_frame);
+    QCOMPARE(list->itemAt(0)->widget(), f.ui.frame_73);
+    QCOMPARE(list->itemAt(16)->widget(), f.ui.h2s_frame);
+    QCOMPARE(list->itemAt(30)->widget(), f.ui.value1Status_frame);
+    QCOMPARE(list->itemAt(48)->widget(), f.ui.nfcDeviceTime_frame);
     QVERIFY(list->itemAt(49)->spacerItem());
     for (int i = 0; i < 49; ++i) {
         auto *frame = qobject_cast<QFrame *>(list->itemAt(i)->widget());
@@ -412,30 +392,28 @@ void TestMainForm::statusList()
         QVERIFY(value);
         QVERIFY2(value->text().isEmpty(), qPrintable(value->objectName()));
     }
-    QVERIFY(!ui.co2_label->isEnabled());
-    QVERIFY(!ui.conductivity_label->isEnabled());
-    QVERIFY(ui.tvoc_label->isEnabled());
+    QVERIFY(!f.ui.co2_label->isEnabled());
+    QVERIFY(!f.ui.conductivity_label->isEnabled());
+    QVERIFY(f.ui.tvoc_label->isEnabled());
 
     // Valve rows: caption, state, switch button, filler.
-    QCOMPARE(ui.horizontalLayout_309->itemAt(2)->widget(), ui.value1Status_btn);
-    QCOMPARE(ui.horizontalLayout_310->itemAt(3)->widget(), ui.label_158);
-    QCOMPARE(ui.value1Status_btn->minimumSize(), QSize(75, 23));
-    QCOMPARE(ui.value1Status_btn->maximumSize(), QSize(75, 23));
+    QCOMPARE(f.ui.horizontalLayout_309->itemAt(2)->widget(), f.ui.value1Status_btn);
+    QCOMPARE(f.ui.horizontalLayout_310->itemAt(3)->widget(), f.ui.label_158);
+    QCOMPARE(f.ui.value1Status_btn->minimumSize(), QSize(75, 23));
+    QCOMPARE(f.ui.value1Status_btn->maximumSize(), QSize(75, 23));
 
     // With every row shown the list scrolls vertically only.
-    ui.stackedWidget->setCurrentWidget(ui.status_page);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(ui.loraStatus_scrollArea->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(ui.loraStatus_scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(f.showPage(f.ui.status_page));
+    QVERIFY(f.ui.loraStatus_scrollArea->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.ui.loraStatus_scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     // The controller grid: thirteen caption/value rows.
-    QCOMPARE(ui.gridLayout->rowCount(), 13);
-    QCOMPARE(ui.gridLayout->itemAtPosition(8, 0)->widget(), ui.channelName_label);
-    QCOMPARE(ui.gridLayout->itemAtPosition(12, 1)->widget(), ui.outputStatus_label);
+    QCOMPARE(f.ui.gridLayout->rowCount(), 13);
+    QCOMPARE(f.ui.gridLayout->itemAtPosition(8, 0)->widget(), f.ui.channelName_label);
+    QCOMPARE(f.ui.gridLayout->itemAtPosition(12, 1)->widget(), f.ui.outputStatus_label);
 }
 
-void TestMainForm::texts_data()
+void tst_MainForm::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -484,46 +462,40 @@ void TestMainForm::texts_data()
         QTest::newRow(r[0]) << r[0] << QString::fromUtf8(r[1]);
 }
 
-void TestMainForm::texts()
+void tst_MainForm::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QObject *o = window.findChild<QObject *>(name);
+    MainFormFixture f;
+    QObject *o = f.window.findChild<QObject *>(name);
     QVERIFY(o);
     QCOMPARE(o->property("text").toString(), text);
 }
 
-void TestMainForm::actionButtonsCarryTheProperty()
+void tst_MainForm::actionButtonsCarryTheProperty()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
+    MainFormFixture f;
     // Every push button of the pages is an action button, except the two
     // picture buttons of the serial page; the chrome's buttons are not.
-    for (QPushButton *b : ui.stackedWidget->findChildren<QPushButton *>()) {
-        const bool expected = b != ui.serialInfobtn && b != ui.serialInfobtn2;
+    for (QPushButton *b : f.ui.stackedWidget->findChildren<QPushButton *>()) {
+        const bool expected = b != f.ui.serialInfobtn && b != f.ui.serialInfobtn2;
         QVERIFY2(b->property("ul_pushbutton").toBool() == expected, qPrintable(b->objectName()));
     }
-    for (QWidget *chrome : {static_cast<QWidget *>(ui.frame), static_cast<QWidget *>(ui.meun_frame)})
+    for (QWidget *chrome : {static_cast<QWidget *>(f.ui.frame), static_cast<QWidget *>(f.ui.meun_frame)})
         for (QPushButton *b : chrome->findChildren<QPushButton *>())
             QVERIFY2(!b->property("ul_pushbutton").isValid(), qPrintable(b->objectName()));
-    QVERIFY(!ui.logo_btn->property("ul_pushbutton").isValid());
+    QVERIFY(!f.ui.logo_btn->property("ul_pushbutton").isValid());
 }
 
-void TestMainForm::styleSheetNamesExist()
+void tst_MainForm::styleSheetNamesExist()
 {
     // Every object the style sheet names exists in the window, the device-setting form
     // built into its page, with the class the rule selects.
     QFile qss(":/new/image/rendivoElement.qss");
     QVERIFY(qss.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(qss.readAll());
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    DeviceSettingForm deviceSettings(ui.deviceSetting_stackedWidgetPage);
+    MainFormFixture f;
+    DeviceSettingForm deviceSettings(f.ui.deviceSetting_stackedWidgetPage);
     QRegularExpression selector("\\b(Q[A-Za-z]+)#([A-Za-z0-9_]+)");
     QStringList required = {"stackedWidget", "loraStatus_scrollArea", "loraStatusWidgetContents",
                             "joinStatus_label", "nfcDevStatus_label", "co2_label", "tvoc_label",
@@ -536,7 +508,7 @@ void TestMainForm::styleSheetNamesExist()
     auto it = selector.globalMatch(sheet);
     while (it.hasNext()) {
         const auto m = it.next();
-        QWidget *w = window.findChild<QWidget *>(m.captured(2));
+        QWidget *w = f.window.findChild<QWidget *>(m.captured(2));
         if (!w) {
             absent << m.captured(2);
             continue;
@@ -548,31 +520,27 @@ void TestMainForm::styleSheetNamesExist()
     QVERIFY2(absent.isEmpty(), qPrintable(absent.join(',')));
 }
 
-void TestMainForm::styleSheetLooks()
+void tst_MainForm::styleSheetLooks()
 {
     QFile qss(":/new/image/rendivoElement.qss");
     QVERIFY(qss.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    ui.stackedWidget->setCurrentWidget(ui.status_page);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainFormFixture f;
+    QVERIFY(f.showPage(f.ui.status_page));
 
     // Action buttons: blue while enabled, grey while disabled (sampled off the text).
     auto ground = [](QWidget *w) { return w->grab().toImage().pixelColor(6, w->height() / 2); };
-    QCOMPARE(ground(ui.nfcReadStatus_btn), QColor(94, 154, 234));
-    ui.nfcReadStatus_btn->setEnabled(false);
-    QCOMPARE(ground(ui.nfcReadStatus_btn), QColor(117, 117, 117));
+    QCOMPARE(ground(f.ui.nfcReadStatus_btn), QColor(94, 154, 234));
+    f.ui.nfcReadStatus_btn->setEnabled(false);
+    QCOMPARE(ground(f.ui.nfcReadStatus_btn), QColor(117, 117, 117));
 
     // Label colours: black, green status labels, grey disabled readings.
-    ui.label_39->ensurePolished();
-    QCOMPARE(ui.label_39->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0));
-    ui.joinStatus_label->ensurePolished();
-    QCOMPARE(ui.joinStatus_label->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 255, 0));
-    ui.co2_label->ensurePolished();
-    QCOMPARE(ui.co2_label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(130, 130, 130));
+    f.ui.label_39->ensurePolished();
+    QCOMPARE(f.ui.label_39->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0));
+    f.ui.joinStatus_label->ensurePolished();
+    QCOMPARE(f.ui.joinStatus_label->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 255, 0));
+    f.ui.co2_label->ensurePolished();
+    QCOMPARE(f.ui.co2_label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(130, 130, 130));
 
     // The pictures of the result marks follow the enabled state.
     QToolButton mark;
@@ -608,65 +576,59 @@ void TestMainForm::styleSheetLooks()
     qApp->setStyleSheet(QString());
 }
 
-void TestMainForm::passRestoresFormValues()
+void tst_MainForm::passRestoresFormValues()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    FormTexts texts(&ui);
+    MainFormFixture f;
+    FormTexts texts(&f.ui);
 
     // Page code writes into the form...
-    ui.serialStatus_label->setText("Login failed");
-    ui.actionStatus->setText("Success");
-    ui.h2sName_label->setText("CO:");
-    ui.value1Status_label->setText("Open");
-    ui.value1Status_btn->setText("Close");
-    ui.nfcStatusPower_btn->setText("Power Off");
-    ui.modelValue_label_2->setText("KQ23Z9");
-    ui.swver->setText("1.2.3");
-    ui.label_14->setText("   Corvanet Rendivo V1.0");
-    ui.stackedWidget->setCurrentIndex(1);
+    f.ui.serialStatus_label->setText("Login failed");
+    f.ui.actionStatus->setText("Success");
+    f.ui.h2sName_label->setText("CO:");
+    f.ui.value1Status_label->setText("Open");
+    f.ui.value1Status_btn->setText("Close");
+    f.ui.nfcStatusPower_btn->setText("Power Off");
+    f.ui.modelValue_label_2->setText("KQ23Z9");
+    f.ui.swver->setText("1.2.3");
+    f.ui.label_14->setText("   Corvanet Rendivo V1.0");
+    f.ui.stackedWidget->setCurrentIndex(1);
 
-    texts.retranslate(&window);
+    texts.retranslate(&f.window);
 
     // ...the pass puts its own texts back and leaves the rest alone.
-    QCOMPARE(ui.serialStatus_label->text(), QString("Connecting to device, please wait..."));
-    QCOMPARE(ui.actionStatus->text(), QString());
-    QCOMPARE(ui.h2sName_label->text(), QString("H2S:"));
-    QCOMPARE(ui.value1Status_label->text(), QString());
-    QCOMPARE(ui.value1Status_btn->text(), QString("Open"));
-    QCOMPARE(ui.nfcStatusPower_btn->text(), QString("Power On"));
-    QCOMPARE(ui.modelValue_label_2->text(), QString("KQ23Z9"));
-    QCOMPARE(ui.swver->text(), QString("1.2.3"));
-    QCOMPARE(ui.label_14->text(), QString("   Corvanet Rendivo V1.0"));
-    QCOMPARE(ui.stackedWidget->currentIndex(), 1);
+    QCOMPARE(f.ui.serialStatus_label->text(), QString("Connecting to device, please wait..."));
+    QCOMPARE(f.ui.actionStatus->text(), QString());
+    QCOMPARE(f.ui.h2sName_label->text(), QString("H2S:"));
+    QCOMPARE(f.ui.value1Status_label->text(), QString());
+    QCOMPARE(f.ui.value1Status_btn->text(), QString("Open"));
+    QCOMPARE(f.ui.nfcStatusPower_btn->text(), QString("Power On"));
+    QCOMPARE(f.ui.modelValue_label_2->text(), QString("KQ23Z9"));
+    QCOMPARE(f.ui.swver->text(), QString("1.2.3"));
+    QCOMPARE(f.ui.label_14->text(), QString("   Corvanet Rendivo V1.0"));
+    QCOMPARE(f.ui.stackedWidget->currentIndex(), 1);
 }
 
-void TestMainForm::passTwiceEqualsOnce()
+void tst_MainForm::passTwiceEqualsOnce()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    FormTexts texts(&ui);
-    const QStringList built = formState(&window, false);
-    texts.retranslate(&window);
-    const QStringList once = formState(&window);
-    texts.retranslate(&window);
-    QCOMPARE(formState(&window), once);
-    QCOMPARE(formState(&window, false), built);
+    MainFormFixture f;
+    FormTexts texts(&f.ui);
+    const QStringList built = formState(&f.window, false);
+    texts.retranslate(&f.window);
+    const QStringList once = formState(&f.window);
+    texts.retranslate(&f.window);
+    QCOMPARE(formState(&f.window), once);
+    QCOMPARE(formState(&f.window, false), built);
 }
 
-void TestMainForm::passRefillsComboLists()
+void tst_MainForm::passRefillsComboLists()
 {
     // A form list as the pages carry them: put in by setupUi through uic's
     // addItem/setItemText, then changed by page code.
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    auto *combo = new QComboBox(ui.page_5);
+    MainFormFixture f;
+    auto *combo = new QComboBox(f.ui.page_5);
     combo->addItems({"Coil", "Discrete", "", "Input Register(INT16)"});
-    auto *pageFilled = new QComboBox(ui.page_5);   // no form list: left to page code
-    FormTexts texts(&ui);
+    auto *pageFilled = new QComboBox(f.ui.page_5);   // no form list: left to page code
+    FormTexts texts(&f.ui);
 
     combo->setItemData(0, 7);
     combo->removeItem(1);
@@ -676,7 +638,7 @@ void TestMainForm::passRefillsComboLists()
     pageFilled->setCurrentIndex(1);
 
     QSignalSpy changes(combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    texts.retranslate(&window);
+    texts.retranslate(&f.window);
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
@@ -692,29 +654,27 @@ void TestMainForm::passRefillsComboLists()
     QCOMPARE(pageFilled->currentIndex(), 1);
 }
 
-void TestMainForm::languageSwitch()
+void tst_MainForm::languageSwitch()
 {
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    auto *combo = new QComboBox(ui.page_5);
+    MainFormFixture f;
+    auto *combo = new QComboBox(f.ui.page_5);
     combo->addItems({"Coil", "Discrete"});
-    FormTexts texts(&ui);
+    FormTexts texts(&f.ui);
     // The state a pass without a catalogue leaves, which the toggle back restores.
-    texts.retranslate(&window);
-    const QStringList english = formState(&window);
+    texts.retranslate(&f.window);
+    const QStringList english = formState(&f.window);
 
     FakeChinese chinese;
     QVERIFY(qApp->installTranslator(&chinese));
-    texts.retranslate(&window);
-    QCOMPARE(ui.label_16->text(), QString::fromUtf8("串口信息  >"));
-    QCOMPARE(ui.label_31->text(), QString::fromUtf8("状态 >"));
-    QCOMPARE(ui.value2Status_btn->text(), QString::fromUtf8("打开"));
+    texts.retranslate(&f.window);
+    QCOMPARE(f.ui.label_16->text(), QString::fromUtf8("串口信息  >"));
+    QCOMPARE(f.ui.label_31->text(), QString::fromUtf8("状态 >"));
+    QCOMPARE(f.ui.value2Status_btn->text(), QString::fromUtf8("打开"));
     QCOMPARE(combo->itemText(0), QString::fromUtf8("线圈"));
     QCOMPARE(combo->itemText(1), QString("Discrete"));
     // Untranslated construction texts stay.
-    QCOMPARE(ui.label_14->text(), QString("   Corvanet Rendivo "));
-    for (QToolButton *b : ui.stackedWidget->findChildren<QToolButton *>()) {
+    QCOMPARE(f.ui.label_14->text(), QString("   Corvanet Rendivo "));
+    for (QToolButton *b : f.ui.stackedWidget->findChildren<QToolButton *>()) {
         if (qobject_cast<QTabBar *>(b->parentWidget()))
             continue;   // the tab bars' own scroll buttons
         QVERIFY2(QStringList({"questionMark", "SuccFail", "Add", "Delete"}).contains(b->property("tipType").toString()),
@@ -722,14 +682,14 @@ void TestMainForm::languageSwitch()
     }
 
     qApp->removeTranslator(&chinese);
-    texts.retranslate(&window);
-    QCOMPARE(formState(&window), english);
+    texts.retranslate(&f.window);
+    QCOMPARE(formState(&f.window), english);
 }
 
-void TestMainForm::catalogueIsBuilt()
+void tst_MainForm::catalogueIsBuilt()
 {
     // lrelease puts the catalogue beside the program: build/app/translations.
-    const QString qm = QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
+    const QString qm = builtCatalogue();
     QTranslator catalogue;
     QVERIFY2(catalogue.load(qm), qPrintable(qm));
     QCOMPARE(catalogue.translate("zelkTool", "Serial information  >"), QString::fromUtf8("串口信息  >"));
@@ -739,7 +699,7 @@ void TestMainForm::catalogueIsBuilt()
         QVERIFY2(catalogue.translate("zelkTool", kept).isEmpty(), kept);
 }
 
-void TestMainForm::comboLists_data()
+void tst_MainForm::comboLists_data()
 {
     // The form's combo-box lists, checked on every combo box that the form has
     // built so far: item texts as code compares and sends them, and the item
@@ -832,19 +792,17 @@ void TestMainForm::comboLists_data()
         units, 0);
 }
 
-void TestMainForm::comboLists()
+void tst_MainForm::comboLists()
 {
     QFETCH(QStringList, combos);
     QFETCH(QStringList, items);
     QFETCH(int, current);
-    QMainWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    FormTexts texts(&ui);
+    MainFormFixture f;
+    FormTexts texts(&f.ui);
     int checked = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString &name : combos) {
-            auto *combo = window.findChild<QComboBox *>(name);
+            auto *combo = f.window.findChild<QComboBox *>(name);
             QVERIFY2(combo, qPrintable(name + " is not in the form"));
             ++checked;
             QStringList actual;
@@ -854,10 +812,10 @@ void TestMainForm::comboLists()
             // After a second pass every list starts again at its first item.
             QCOMPARE(combo->currentIndex(), pass == 0 ? current : 0);
         }
-        texts.retranslate(&window);
+        texts.retranslate(&f.window);
     }
     QCOMPARE(checked, 2 * combos.size());
 }
 
-QTEST_MAIN(TestMainForm)
+QTEST_MAIN(tst_MainForm)
 #include "tst_main_form.moc"

@@ -50,7 +50,7 @@ using Form = MainFormFixture;
 
 } // namespace
 
-class TestMainFormCellularModbusApp : public QObject
+class tst_MainFormCellularModbusApp : public QObject
 {
     Q_OBJECT
 private slots:
@@ -71,7 +71,7 @@ private slots:
     void catalogueCoversThePages();
 };
 
-void TestMainFormCellularModbusApp::lengthLimits_data()
+void tst_MainFormCellularModbusApp::lengthLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
@@ -112,7 +112,7 @@ void TestMainFormCellularModbusApp::lengthLimits_data()
         QTest::newRow(r.name) << r.name << r.limit << r.masked;
 }
 
-void TestMainFormCellularModbusApp::lengthLimits()
+void tst_MainFormCellularModbusApp::lengthLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, limit);
@@ -120,7 +120,7 @@ void TestMainFormCellularModbusApp::lengthLimits()
     Form().checkLineEdit(name, limit, masked);
 }
 
-void TestMainFormCellularModbusApp::startingStates()
+void tst_MainFormCellularModbusApp::startingStates()
 {
     Form f;
     // Certificate rows offer Browse only.
@@ -161,7 +161,7 @@ void TestMainFormCellularModbusApp::startingStates()
     QCOMPARE(f.ui.inputSettingCounterCheck_btn->property("tipType").toString(), QString("SuccFail"));
 }
 
-void TestMainFormCellularModbusApp::pageFilledCombosStayEmpty()
+void tst_MainFormCellularModbusApp::pageFilledCombosStayEmpty()
 {
     Form f;
     for (QComboBox *c : {f.ui.cloudApplicationMode_cbx, f.ui.networkType_cbx, f.ui.mudbusApplicationMode_cbx,
@@ -179,7 +179,7 @@ void TestMainFormCellularModbusApp::pageFilledCombosStayEmpty()
     QCOMPARE(f.ui.rs232Databit_cbx->count(), 1);
 }
 
-void TestMainFormCellularModbusApp::toolTips_data()
+void tst_MainFormCellularModbusApp::toolTips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tip");
@@ -213,7 +213,7 @@ void TestMainFormCellularModbusApp::toolTips_data()
                  "The content of SMS reports is in binary format. Such as 7e0611000000000000000000000000007e"});
 }
 
-void TestMainFormCellularModbusApp::toolTips()
+void tst_MainFormCellularModbusApp::toolTips()
 {
     QFETCH(QString, name);
     QFETCH(QString, tip);
@@ -226,7 +226,7 @@ void TestMainFormCellularModbusApp::toolTips()
     QCOMPARE(b->cursor().shape(), Qt::WhatsThisCursor);
 }
 
-void TestMainFormCellularModbusApp::texts_data()
+void tst_MainFormCellularModbusApp::texts_data()
 {
     // Texts that are compared, sent or carry blanks that are part of them.
     QTest::addColumn<QString>("name");
@@ -266,7 +266,7 @@ void TestMainFormCellularModbusApp::texts_data()
         QTest::newRow(QByteArray(r[0]) + "." + r[1]) << r[0] << r[1] << QString::fromUtf8(r[2]);
 }
 
-void TestMainFormCellularModbusApp::texts()
+void tst_MainFormCellularModbusApp::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, property);
@@ -277,7 +277,7 @@ void TestMainFormCellularModbusApp::texts()
     QCOMPARE(o->property(property.toLatin1()).toString(), text);
 }
 
-void TestMainFormCellularModbusApp::fixedTextsSurviveTheLanguage()
+void tst_MainFormCellularModbusApp::fixedTextsSurviveTheLanguage()
 {
     // A second pass under the catalogue translates captions and lists but
     // keeps units, the protocol, typed values and what code compares or sends.
@@ -285,7 +285,7 @@ void TestMainFormCellularModbusApp::fixedTextsSurviveTheLanguage()
     FormTexts texts(&f.ui);
     f.ui.rs232KeepAliveInterval_lineeedit->setText("30");
     QTranslator chinese;
-    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(chinese.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&chinese));
     texts.retranslate(&f.window);
     QVERIFY(f.ui.label_177->text() != "Application Mode");
@@ -305,7 +305,7 @@ void TestMainFormCellularModbusApp::fixedTextsSurviveTheLanguage()
     QCOMPARE(f.ui.label_177->text(), QString("Application Mode"));
 }
 
-void TestMainFormCellularModbusApp::tabs()
+void tst_MainFormCellularModbusApp::tabs()
 {
     Form f;
     QTabWidget *tabs = f.ui.tabWidget_3;
@@ -330,7 +330,7 @@ void TestMainFormCellularModbusApp::tabs()
     QCOMPARE(f.ui.modbusConnectStr_lineEdit->geometry(), QRect(207, 5, 146, 20));
 }
 
-void TestMainFormCellularModbusApp::sectionsStandInTheirCells()
+void tst_MainFormCellularModbusApp::sectionsStandInTheirCells()
 {
     Form f;
     const QList<QWidget *> column = {f.ui.basicSetting_gb, f.ui.mqttUserCre_gb, f.ui.mqttTls_gb,
@@ -369,7 +369,7 @@ void TestMainFormCellularModbusApp::sectionsStandInTheirCells()
     QCOMPARE(f.ui.mudbusGpioSetting_gb->maximumHeight(), 171);
 }
 
-void TestMainFormCellularModbusApp::applicationRows()
+void tst_MainFormCellularModbusApp::applicationRows()
 {
     Form f;
     QCOMPARE(f.ui.stackedWidget->indexOf(f.ui.page_3), 8);
@@ -388,12 +388,10 @@ void TestMainFormCellularModbusApp::applicationRows()
     QVERIFY(f.ui.ussdPrefix_lineedit->inputMask().isEmpty());
 }
 
-void TestMainFormCellularModbusApp::scrollAreasScrollVerticallyOnly()
+void tst_MainFormCellularModbusApp::scrollAreasScrollVerticallyOnly()
 {
     Form f;
-    f.window.resize(1222, 777);
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.showPage());
     struct Page { QWidget *page; int tab; QScrollArea *area; };
     const Page pages[] = {
         {f.ui.page_2, -1, f.ui.scrollArea_2}, {f.ui.page_3, -1, f.ui.scrollArea},
@@ -417,34 +415,32 @@ void TestMainFormCellularModbusApp::scrollAreasScrollVerticallyOnly()
     QCOMPARE(f.ui.scrollAreaWidgetContents_2->width(), f.ui.scrollArea_2->viewport()->width());
 }
 
-void TestMainFormCellularModbusApp::slotsConnectedByName()
+void tst_MainFormCellularModbusApp::slotsConnectedByName()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QVERIFY(window.calls.isEmpty());
-    ui.generalSave_btn->click();
-    ui.awsCAImportFile_btn->setEnabled(true);
-    ui.awsCAImportFile_btn->click();
-    ui.changePwd_cb->click();
-    ui.gpioCounterStart2_btn->click();
-    ui.applicationSave_btn->click();
-    ui.ReportBySMS_cb->click();
-    ui.rs485Enabel_cb->click();
-    ui.rs232Protocol_cbx->setCurrentIndex(2);
-    // The TLS certificate buttons are wired by the window, not by name.
-    ui.mqttTlsCASelectFile_btn->click();
-    ui.mudbusAwsCASelectFile_btn->click();
-    QCOMPARE(window.calls, QStringList({"generalSave", "awsCAImport", "changePwd 1", "gpioCounterStart2",
+    MainFormOn<SpyWindow> f;
+    QVERIFY(f.window.calls.isEmpty());
+    f.ui.generalSave_btn->click();
+    f.ui.awsCAImportFile_btn->setEnabled(true);
+    f.ui.awsCAImportFile_btn->click();
+    f.ui.changePwd_cb->click();
+    f.ui.gpioCounterStart2_btn->click();
+    f.ui.applicationSave_btn->click();
+    f.ui.ReportBySMS_cb->click();
+    f.ui.rs485Enabel_cb->click();
+    f.ui.rs232Protocol_cbx->setCurrentIndex(2);
+    // The TLS certificate buttons are wired by the f.window, not by name.
+    f.ui.mqttTlsCASelectFile_btn->click();
+    f.ui.mudbusAwsCASelectFile_btn->click();
+    QCOMPARE(f.window.calls, QStringList({"generalSave", "awsCAImport", "changePwd 1", "gpioCounterStart2",
                                         "applicationSave", "ReportBySMS 1", "rs485 1", "protocol 2"}));
 }
 
-void TestMainFormCellularModbusApp::catalogueCoversThePages()
+void tst_MainFormCellularModbusApp::catalogueCoversThePages()
 {
     // Every caption, title, tool tip and list item these pages look up has a
     // Chinese text, except the values code compares or sends as they stand.
     QTranslator chinese;
-    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(chinese.load(builtCatalogue()));
     Form f;
     const QSet<QString> kept = {"TLS", "QoS", "SAS", "Certificates(X.509)", "7 BIT", "8 BIT", "UCS2", "USSD",
                                 "KQP", "TCP", "UDP", "RS485", "RS232", "APN", "#469*", "Osh", "Osl"};
@@ -481,5 +477,5 @@ void TestMainFormCellularModbusApp::catalogueCoversThePages()
         QVERIFY2(chinese.translate("zelkTool", same).isEmpty(), same);
 }
 
-QTEST_MAIN(TestMainFormCellularModbusApp)
+QTEST_MAIN(tst_MainFormCellularModbusApp)
 #include "tst_main_form_cellular_modbus_app.moc"

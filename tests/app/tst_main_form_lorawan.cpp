@@ -61,14 +61,9 @@ QStringList tabTexts(const QTabWidget *tabs)
 
 const QStringList kPlans = {"EU868", "IN865", "RU864", "US915", "AU915", "AS923", "KR920", "EU433", "CN470"};
 
-QString catalogueFile()
-{
-    return QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
-}
-
 } // namespace
 
-class TestMainFormLorawan : public QObject
+class tst_MainFormLorawan : public QObject
 {
     Q_OBJECT
 private slots:
@@ -92,7 +87,7 @@ private slots:
     void slotsConnectedByName();
 };
 
-void TestMainFormLorawan::defaultsOnceBuilt()
+void tst_MainFormLorawan::defaultsOnceBuilt()
 {
     Form f;
     QCOMPARE(f.ui.stackedWidget->widget(3), f.ui.page_10);
@@ -163,7 +158,7 @@ void TestMainFormLorawan::defaultsOnceBuilt()
         QVERIFY(bar.contains(b->geometry().translated(f.ui.nfcLora_frame->pos())));
 }
 
-void TestMainFormLorawan::basicRows_data()
+void tst_MainFormLorawan::basicRows_data()
 {
     // The status set-up hides Basic rows by their frames: each frame stands in
     // its own row of the tab's grid.
@@ -179,7 +174,7 @@ void TestMainFormLorawan::basicRows_data()
     QTest::newRow("frame_107") << "frame_107" << 21;
 }
 
-void TestMainFormLorawan::basicRows()
+void tst_MainFormLorawan::basicRows()
 {
     QFETCH(QString, frame);
     QFETCH(int, row);
@@ -198,7 +193,7 @@ void TestMainFormLorawan::basicRows()
     QCOMPARE(w->maximumHeight(), frame == "loraAlarmConfirm_frame" ? QWIDGETSIZE_MAX : 30);
 }
 
-void TestMainFormLorawan::nestedWidgets_data()
+void tst_MainFormLorawan::nestedWidgets_data()
 {
     // Widgets the page and status code reach, and the container each must stand
     // in, since hiding or removing the container is how rows and tabs disappear.
@@ -225,7 +220,7 @@ void TestMainFormLorawan::nestedWidgets_data()
         QTest::newRow(r[0]) << r[0] << r[1];
 }
 
-void TestMainFormLorawan::nestedWidgets()
+void tst_MainFormLorawan::nestedWidgets()
 {
     QFETCH(QString, name);
     QFETCH(QString, container);
@@ -236,7 +231,7 @@ void TestMainFormLorawan::nestedWidgets()
     QVERIFY2(c->isAncestorOf(w), qPrintable(name + " not in " + container));
 }
 
-void TestMainFormLorawan::channelRows_data()
+void tst_MainFormLorawan::channelRows_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("groupBox");
@@ -246,7 +241,7 @@ void TestMainFormLorawan::channelRows_data()
             << n << (n == 0 ? QString("channel_gb") : QString("channel%1_gb").arg(n + 1)) << (n % 2 == 0);
 }
 
-void TestMainFormLorawan::channelRows()
+void tst_MainFormLorawan::channelRows()
 {
     QFETCH(int, row);
     QFETCH(QString, groupBox);
@@ -279,7 +274,7 @@ void TestMainFormLorawan::channelRows()
     QVERIFY(frequency->text().isEmpty());
 }
 
-void TestMainFormLorawan::lengthLimits_data()
+void tst_MainFormLorawan::lengthLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
@@ -303,7 +298,7 @@ void TestMainFormLorawan::lengthLimits_data()
         QTest::newRow(r.name) << r.name << r.limit << r.masked << r.readOnly;
 }
 
-void TestMainFormLorawan::lengthLimits()
+void tst_MainFormLorawan::lengthLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, limit);
@@ -317,7 +312,7 @@ void TestMainFormLorawan::lengthLimits()
     f.checkLineEdit(name, limit, masked);
 }
 
-void TestMainFormLorawan::texts_data()
+void tst_MainFormLorawan::texts_data()
 {
     // Texts as the page shows them, blanks included, and the tool tips whose
     // wording the page keeps to the letter.
@@ -353,7 +348,7 @@ void TestMainFormLorawan::texts_data()
     QTest::newRow("spreading factor tip") << "adrSpr_cbx" << html({"Choose which spreading factor is the default"});
 }
 
-void TestMainFormLorawan::texts()
+void tst_MainFormLorawan::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -366,7 +361,7 @@ void TestMainFormLorawan::texts()
         QCOMPARE(w->toolTip(), expected);
 }
 
-void TestMainFormLorawan::fixedTextsAreNotNamedByThePass()
+void tst_MainFormLorawan::fixedTextsAreNotNamedByThePass()
 {
     // Units and the sub-band figures are the form's own; the page code rewrites
     // the figures per plan and a language switch must not put them back.
@@ -397,7 +392,7 @@ void TestMainFormLorawan::fixedTextsAreNotNamedByThePass()
     QVERIFY(f.ui.loraFixedChannelNote_label->text().startsWith("Note: \n64 channels"));
 }
 
-void TestMainFormLorawan::passAfterRemovingTabs_data()
+void tst_MainFormLorawan::passAfterRemovingTabs_data()
 {
     QTest::addColumn<QList<int>>("removed");
     QTest::addColumn<QStringList>("left");
@@ -406,7 +401,7 @@ void TestMainFormLorawan::passAfterRemovingTabs_data()
     QTest::newRow("Advanced, then Channel") << QList<int>{2, 1} << QStringList({"Basic"});
 }
 
-void TestMainFormLorawan::passAfterRemovingTabs()
+void tst_MainFormLorawan::passAfterRemovingTabs()
 {
     // The status set-up takes tabs out by comparing their texts with the
     // translations the pass uses; a later pass must skip the missing pages and
@@ -424,7 +419,7 @@ void TestMainFormLorawan::passAfterRemovingTabs()
     QCOMPARE(tabTexts(f.ui.tabWidget_2), left);
 
     QTranslator chinese;
-    QVERIFY(chinese.load(catalogueFile()));
+    QVERIFY(chinese.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&chinese));
     texts.retranslate(&f.window);
     QStringList translated;
@@ -437,14 +432,14 @@ void TestMainFormLorawan::passAfterRemovingTabs()
     QCOMPARE(tabTexts(f.ui.tabWidget_2), left);
 }
 
-void TestMainFormLorawan::comparedTextsSurviveTheCatalogue()
+void tst_MainFormLorawan::comparedTextsSurviveTheCatalogue()
 {
     // The page compares plan names and classes untranslated, and tells the CN470
     // modes apart by the (translated) characters of the shared-channel mode.
     Form f;
     FormTexts texts(&f.ui);
     QTranslator chinese;
-    QVERIFY(chinese.load(catalogueFile()));
+    QVERIFY(chinese.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&chinese));
     texts.retranslate(&f.window);
     for (QComboBox *plans : {f.ui.supportFre_cbx, f.ui.supportFre2_cbx}) {
@@ -467,7 +462,7 @@ void TestMainFormLorawan::comparedTextsSurviveTheCatalogue()
     qApp->removeTranslator(&chinese);
 }
 
-void TestMainFormLorawan::catalogueBothWays()
+void tst_MainFormLorawan::catalogueBothWays()
 {
     Form f;
     FormTexts texts(&f.ui);
@@ -482,7 +477,7 @@ void TestMainFormLorawan::catalogueBothWays()
         {f.ui.maxDatarate_label, "Max Datarate", "最大数据速率"},
     };
     QTranslator chinese;
-    QVERIFY(chinese.load(catalogueFile()));
+    QVERIFY(chinese.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&chinese));
     texts.retranslate(&f.window);
     for (const Sample &s : samples)
@@ -502,12 +497,12 @@ void TestMainFormLorawan::catalogueBothWays()
     QCOMPARE(tabTexts(f.ui.tabWidget_2), QStringList({"Basic", "Channel", "Advanced"}));
 }
 
-void TestMainFormLorawan::catalogueCoversThePage()
+void tst_MainFormLorawan::catalogueCoversThePage()
 {
     // Every caption, tab title and tool tip of the page has a Chinese text; the
     // list items are plan names, rates and powers that stay as they stand.
     QTranslator chinese;
-    QVERIFY(chinese.load(catalogueFile()));
+    QVERIFY(chinese.load(builtCatalogue()));
     Form f;
     QStringList missing;
     auto check = [&](const QString &source) {
@@ -541,43 +536,39 @@ void TestMainFormLorawan::catalogueCoversThePage()
     QVERIFY2(translatedItems.isEmpty(), qPrintable(translatedItems.join(" | ")));
 }
 
-void TestMainFormLorawan::slotsConnectedByName()
+void tst_MainFormLorawan::slotsConnectedByName()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    FormTexts texts(&ui);
-    QVERIFY2(window.calls.isEmpty(), qPrintable(window.calls.join(',')));
-    ui.stackedWidget->setCurrentWidget(ui.page_10);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainFormOn<SpyWindow> f;
+    FormTexts texts(&f.ui);
+    QVERIFY2(f.window.calls.isEmpty(), qPrintable(f.window.calls.join(',')));
+    QVERIFY(f.showPage(f.ui.page_10));
 
-    ui.loraApply_btn->click();
-    ui.nfcReadLora_btn->click();
-    ui.generalBasicSave_btn->click();
-    ui.generalChannelSave_btn->click();
-    ui.fixedFreSave_btn->click();
-    ui.generalJTNSave_btn->click();
-    QTabBar *bar = ui.tabWidget_2->tabBar();
+    f.ui.loraApply_btn->click();
+    f.ui.nfcReadLora_btn->click();
+    f.ui.generalBasicSave_btn->click();
+    f.ui.generalChannelSave_btn->click();
+    f.ui.fixedFreSave_btn->click();
+    f.ui.generalJTNSave_btn->click();
+    QTabBar *bar = f.ui.tabWidget_2->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    ui.joinType_cbx->setCurrentIndex(1);
-    ui.adrMode_cb->click();
-    ui.channelAll_cb->click();
-    ui.supportFre_cbx->setCurrentIndex(3);
-    ui.supportFre2_cbx->setCurrentIndex(8);
-    ui.channelPlan_cbx->setCurrentIndex(1);
-    QCOMPARE(window.calls, QStringList({"apply", "read", "basicSave", "channelSave", "fixedSave", "advancedSave",
+    f.ui.joinType_cbx->setCurrentIndex(1);
+    f.ui.adrMode_cb->click();
+    f.ui.channelAll_cb->click();
+    f.ui.supportFre_cbx->setCurrentIndex(3);
+    f.ui.supportFre2_cbx->setCurrentIndex(8);
+    f.ui.channelPlan_cbx->setCurrentIndex(1);
+    QCOMPARE(f.window.calls, QStringList({"apply", "read", "basicSave", "channelSave", "fixedSave", "advancedSave",
                                         "tab 2", "join 1", "adr 1", "all 1", "plan US915", "plan2 CN470",
                                         "channelPlan 1"}));
 
     // A second pass empties and refills the lists: each handler hears of no
     // item, then of the first one.
-    window.calls.clear();
-    texts.retranslate(&window);
-    window.calls.sort();
-    QCOMPARE(window.calls, QStringList({"channelPlan -1", "channelPlan 0", "join -1", "join 0", "plan ", "plan EU868",
+    f.window.calls.clear();
+    texts.retranslate(&f.window);
+    f.window.calls.sort();
+    QCOMPARE(f.window.calls, QStringList({"channelPlan -1", "channelPlan 0", "join -1", "join 0", "plan ", "plan EU868",
                                         "plan2 ", "plan2 EU868"}));
 }
 
-QTEST_MAIN(TestMainFormLorawan)
+QTEST_MAIN(tst_MainFormLorawan)
 #include "tst_main_form_lorawan.moc"

@@ -207,7 +207,7 @@ bool hasChinese(const QString &text)
 
 } // namespace
 
-class TestMainFormMaintenanceChannelCommands : public QObject
+class tst_MainFormMaintenanceChannelCommands : public QObject
 {
     Q_OBJECT
 private:
@@ -245,24 +245,24 @@ private slots:
     void dialogsAreChinese();
 };
 
-void TestMainFormMaintenanceChannelCommands::initTestCase()
+void tst_MainFormMaintenanceChannelCommands::initTestCase()
 {
     form = std::make_unique<Form>();
     appDir = std::make_unique<TempAppDir>();
     QVERIFY(QDir(appDir->path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+    QVERIFY(QFile::copy(builtCatalogue(),
                         appDir->path() + "/translations/zh_CN.qm"));
     window = std::make_unique<zelkTool>();
 }
 
-void TestMainFormMaintenanceChannelCommands::cleanupTestCase()
+void tst_MainFormMaintenanceChannelCommands::cleanupTestCase()
 {
     window.reset();
     appDir.reset();
     form.reset();
 }
 
-void TestMainFormMaintenanceChannelCommands::setChinese(bool on)
+void tst_MainFormMaintenanceChannelCommands::setChinese(bool on)
 {
     if (chinese == on)
         return;
@@ -270,7 +270,7 @@ void TestMainFormMaintenanceChannelCommands::setChinese(bool on)
     chinese = on;
 }
 
-void TestMainFormMaintenanceChannelCommands::focusChain_data()
+void tst_MainFormMaintenanceChannelCommands::focusChain_data()
 {
     QTest::addColumn<int>("section");
     const QList<ChainSection> sections = chainSections();
@@ -283,7 +283,7 @@ void TestMainFormMaintenanceChannelCommands::focusChain_data()
     QTest::newRow("whole chain") << -1;
 }
 
-void TestMainFormMaintenanceChannelCommands::focusChain()
+void tst_MainFormMaintenanceChannelCommands::focusChain()
 {
     QFETCH(int, section);
     Form &f = *form;
@@ -316,7 +316,7 @@ void TestMainFormMaintenanceChannelCommands::focusChain()
         QCOMPARE(met.size(), 540);
 }
 
-void TestMainFormMaintenanceChannelCommands::tabMoves_data()
+void tst_MainFormMaintenanceChannelCommands::tabMoves_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("path");
@@ -341,7 +341,7 @@ void TestMainFormMaintenanceChannelCommands::tabMoves_data()
         << QStringList{"reportNumber1", "reportNumber2", "reportNumber3"};
 }
 
-void TestMainFormMaintenanceChannelCommands::tabMoves()
+void tst_MainFormMaintenanceChannelCommands::tabMoves()
 {
     QFETCH(QString, page);
     QFETCH(QStringList, path);
@@ -360,7 +360,7 @@ void TestMainFormMaintenanceChannelCommands::tabMoves()
     }
 }
 
-void TestMainFormMaintenanceChannelCommands::lengthLimits_data()
+void tst_MainFormMaintenanceChannelCommands::lengthLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
@@ -390,7 +390,7 @@ void TestMainFormMaintenanceChannelCommands::lengthLimits_data()
         QTest::newRow(r.name) << r.name << r.limit << r.start;
 }
 
-void TestMainFormMaintenanceChannelCommands::lengthLimits()
+void tst_MainFormMaintenanceChannelCommands::lengthLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, limit);
@@ -403,7 +403,7 @@ void TestMainFormMaintenanceChannelCommands::lengthLimits()
     Form::checkTypingStopsAtLimit(edit, limit);
 }
 
-void TestMainFormMaintenanceChannelCommands::texts_data()
+void tst_MainFormMaintenanceChannelCommands::texts_data()
 {
     // Texts that page code compares, that carry blanks or line breaks, and the
     // fixed texts of the construction.
@@ -444,7 +444,7 @@ void TestMainFormMaintenanceChannelCommands::texts_data()
         QTest::newRow(QByteArray(r[0]) + "." + r[1]) << r[0] << r[1] << QString::fromUtf8(r[2]);
 }
 
-void TestMainFormMaintenanceChannelCommands::texts()
+void tst_MainFormMaintenanceChannelCommands::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, property);
@@ -454,7 +454,7 @@ void TestMainFormMaintenanceChannelCommands::texts()
     QCOMPARE(o->property(property.toLatin1()).toString(), text);
 }
 
-void TestMainFormMaintenanceChannelCommands::actionButtonTips()
+void tst_MainFormMaintenanceChannelCommands::actionButtonTips()
 {
     Form f;
     // Only the delete button of the third action row has a plain-text tool tip.
@@ -474,7 +474,7 @@ void TestMainFormMaintenanceChannelCommands::actionButtonTips()
     }
 }
 
-void TestMainFormMaintenanceChannelCommands::commandTable()
+void tst_MainFormMaintenanceChannelCommands::commandTable()
 {
     Form f;
     QTableView *table = f.ui.tableView;
@@ -499,7 +499,7 @@ void TestMainFormMaintenanceChannelCommands::commandTable()
     QCOMPARE(stack.indexOf(f.ui.frame_9), stack.size() - 1);
 }
 
-void TestMainFormMaintenanceChannelCommands::editorStartsOnTimeAndOutputs()
+void tst_MainFormMaintenanceChannelCommands::editorStartsOnTimeAndOutputs()
 {
     Form f;
     QCOMPARE(f.ui.if_stackedWidget->count(), 7);
@@ -533,7 +533,7 @@ void TestMainFormMaintenanceChannelCommands::editorStartsOnTimeAndOutputs()
     QVERIFY(f.ui.lowLevel1_frame->metaObject() == &QWidget::staticMetaObject);
 }
 
-void TestMainFormMaintenanceChannelCommands::overlappingWidgetsTakeTheirClicks()
+void tst_MainFormMaintenanceChannelCommands::overlappingWidgetsTakeTheirClicks()
 {
     Form f;
     // Every combo, label and button of the editor lies above the stack that covers its row.
@@ -566,13 +566,10 @@ void TestMainFormMaintenanceChannelCommands::overlappingWidgetsTakeTheirClicks()
     QCOMPARE(stack.indexOf(f.ui.frame_12), stack.size() - 1);
 }
 
-void TestMainFormMaintenanceChannelCommands::channelRows()
+void tst_MainFormMaintenanceChannelCommands::channelRows()
 {
     Form f;
-    f.window.resize(1222, 777);
-    f.ui.stackedWidget->setCurrentWidget(f.ui.page_8);
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.showPage(f.ui.page_8));
     QCOMPARE(f.ui.stackedWidget->indexOf(f.ui.page_8), 5);
     QCOMPARE(f.ui.mudbusChannel_scrollArea->widget(), f.ui.mudbusChannel_scrollAreaWidget);
     QCOMPARE(f.ui.mudbusChannel_scrollAreaWidget->size(), QSize(930, 900));
@@ -600,7 +597,7 @@ void TestMainFormMaintenanceChannelCommands::channelRows()
     QCOMPARE(f.ui.modbusChannelFetchFlag5_btn->iconSize(), QSize(23, 23));
 }
 
-void TestMainFormMaintenanceChannelCommands::maintenancePage()
+void tst_MainFormMaintenanceChannelCommands::maintenancePage()
 {
     Form f;
     QCOMPARE(f.ui.stackedWidget->indexOf(f.ui.upgrade_page), 9);
@@ -625,30 +622,28 @@ void TestMainFormMaintenanceChannelCommands::maintenancePage()
     QCOMPARE(f.ui.upgrade_page->findChildren<QPushButton *>().size(), 11);
 }
 
-void TestMainFormMaintenanceChannelCommands::slotsConnectedByName()
+void tst_MainFormMaintenanceChannelCommands::slotsConnectedByName()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QVERIFY(window.calls.isEmpty());
-    ui.reset_btn_2->click();   // one click of the other tab's Reset
-    ui.reset_btn->click();
-    ui.checkForUpdate_btn->click();
-    ui.importConfig_btn->click();
-    ui.modbusChannelSave_btn->click();
-    ui.saveToFile_btn->click();
-    ui.if_cbx->setCurrentIndex(3);
-    ui.timeisDay_cbx->setCurrentIndex(2);
-    ui.setLockouTimeMudbus_cb->click();
-    ui.thenDel3_btn->click();
-    ui.settingEditCancel_btn->click();
+    MainFormOn<SpyWindow> f;
+    QVERIFY(f.window.calls.isEmpty());
+    f.ui.reset_btn_2->click();   // one click of the other tab's Reset
+    f.ui.reset_btn->click();
+    f.ui.checkForUpdate_btn->click();
+    f.ui.importConfig_btn->click();
+    f.ui.modbusChannelSave_btn->click();
+    f.ui.saveToFile_btn->click();
+    f.ui.if_cbx->setCurrentIndex(3);
+    f.ui.timeisDay_cbx->setCurrentIndex(2);
+    f.ui.setLockouTimeMudbus_cb->click();
+    f.ui.thenDel3_btn->click();
+    f.ui.settingEditCancel_btn->click();
     // The row buttons of the channel table are wired by the page, not by name.
-    ui.modbusChannelFetch3_btn->click();
-    QCOMPARE(window.calls, QStringList({"reset", "reset", "checkForUpdate", "importConfig", "channelSave",
+    f.ui.modbusChannelFetch3_btn->click();
+    QCOMPARE(f.window.calls, QStringList({"reset", "reset", "checkForUpdate", "importConfig", "channelSave",
                                         "saveToFile", "if 3", "day Tuesday", "lockMudbus 1", "thenDel3", "cancel"}));
 }
 
-void TestMainFormMaintenanceChannelCommands::passResetsWhatPageCodeWrites()
+void tst_MainFormMaintenanceChannelCommands::passResetsWhatPageCodeWrites()
 {
     // A later pass puts the form's own texts back (so "Upgrade Now" cannot
     // flash a stale image) and leaves values, fixed texts and device readings.
@@ -692,7 +687,7 @@ void TestMainFormMaintenanceChannelCommands::passResetsWhatPageCodeWrites()
     QCOMPARE(f.ui.label_148->text(), QString("s"));
 }
 
-void TestMainFormMaintenanceChannelCommands::languageToggle_data()
+void tst_MainFormMaintenanceChannelCommands::languageToggle_data()
 {
     // A sample of each page, in English and as the catalogue has it.
     QTest::addColumn<QString>("name");
@@ -733,7 +728,7 @@ void TestMainFormMaintenanceChannelCommands::languageToggle_data()
                                                      << QString::fromUtf8(r[3]);
 }
 
-void TestMainFormMaintenanceChannelCommands::languageToggle()
+void tst_MainFormMaintenanceChannelCommands::languageToggle()
 {
     QFETCH(QString, name);
     QFETCH(QString, property);
@@ -749,7 +744,7 @@ void TestMainFormMaintenanceChannelCommands::languageToggle()
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
 }
 
-void TestMainFormMaintenanceChannelCommands::everyPageIsChinese_data()
+void tst_MainFormMaintenanceChannelCommands::everyPageIsChinese_data()
 {
     QTest::addColumn<QString>("page");
     for (const char *page : {"serial_page", "status_page", "page_2", "page_10", "page_13", "page_8", "setting_page",
@@ -757,7 +752,7 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese_data()
         QTest::newRow(page) << page;
 }
 
-void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
+void tst_MainFormMaintenanceChannelCommands::everyPageIsChinese()
 {
     // After the toggle every caption, title, tab, tool tip, placeholder and
     // list item of the page reads Chinese, except what stays as it stands: units,
@@ -817,14 +812,14 @@ void TestMainFormMaintenanceChannelCommands::everyPageIsChinese()
     QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " English texts: " + english.join(" | ")));
 }
 
-void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
+void tst_MainFormMaintenanceChannelCommands::dialogsAreChinese()
 {
     // Each dialog is translated under its class name: its captions and buttons
     // read Chinese, while product names, port values and the "NFC" that the
     // serial dialog looks for stay as they stand.
     setChinese(false);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(catalogue.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&catalogue));
     std::unique_ptr<QDialog> dialogs[] = {
         std::make_unique<Message>(nullptr, QString::fromUtf8("标题"), QString::fromUtf8("内容"),
@@ -854,5 +849,5 @@ void TestMainFormMaintenanceChannelCommands::dialogsAreChinese()
     QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
 }
 
-QTEST_MAIN(TestMainFormMaintenanceChannelCommands)
+QTEST_MAIN(tst_MainFormMaintenanceChannelCommands)
 #include "tst_main_form_maintenance_channel_commands.moc"

@@ -54,19 +54,11 @@ struct Form : MainFormFixture {
     // Shows the Z9 page with the given tab current, laid out as on screen.
     void show(int tab)
     {
-        ui.stackedWidget->setCurrentWidget(ui.page_2);
         ui.general_stackedWidget->setCurrentWidget(ui.page_12);
         ui.tabWidget_4->setCurrentIndex(tab);
-        window.resize(1222, 777);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPage(ui.page_2));
     }
 };
-
-QString catalogue()
-{
-    return QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
-}
 
 // Row 1 keeps two names without its number.
 QString rowName(const char *pattern, int row)
@@ -79,7 +71,7 @@ QString rowName(const char *pattern, int row)
 
 } // namespace
 
-class TestMainFormZ9 : public QObject
+class tst_MainFormZ9 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -102,7 +94,7 @@ private slots:
     void fixedTextsSurviveTheLanguage();
 };
 
-void TestMainFormZ9::tabs()
+void tst_MainFormZ9::tabs()
 {
     Form f;
     QTabWidget *tabs = f.ui.tabWidget_4;
@@ -119,7 +111,7 @@ void TestMainFormZ9::tabs()
     QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void TestMainFormZ9::startingStates()
+void tst_MainFormZ9::startingStates()
 {
     Form f;
     f.show(0);
@@ -166,14 +158,14 @@ void TestMainFormZ9::startingStates()
         QVERIFY2(b->property("ul_pushbutton").toBool(), qPrintable(b->objectName()));
 }
 
-void TestMainFormZ9::channelRows_data()
+void tst_MainFormZ9::channelRows_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 1; row <= 20; ++row)
         QTest::newRow(qPrintable(QString("row %1").arg(row))) << row;
 }
 
-void TestMainFormZ9::channelRows()
+void tst_MainFormZ9::channelRows()
 {
     QFETCH(int, row);
     Form f;
@@ -229,7 +221,7 @@ void TestMainFormZ9::channelRows()
     QCOMPARE(name->width(), 87);
 }
 
-void TestMainFormZ9::channelGroupCells()
+void tst_MainFormZ9::channelGroupCells()
 {
     // Page code lays the group out anew from these cells.
     Form f;
@@ -255,7 +247,7 @@ void TestMainFormZ9::channelGroupCells()
     QVERIFY(f.ui.frame_49->isAncestorOf(f.ui.z9ChannelChannels_label));
 }
 
-void TestMainFormZ9::lengthLimits_data()
+void tst_MainFormZ9::lengthLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
@@ -274,7 +266,7 @@ void TestMainFormZ9::lengthLimits_data()
         QTest::newRow(r.name) << r.name << r.limit << r.masked;
 }
 
-void TestMainFormZ9::lengthLimits()
+void tst_MainFormZ9::lengthLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, limit);
@@ -282,7 +274,7 @@ void TestMainFormZ9::lengthLimits()
     Form().checkLineEdit(name, limit, masked);
 }
 
-void TestMainFormZ9::texts_data()
+void tst_MainFormZ9::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("property");
@@ -343,7 +335,7 @@ void TestMainFormZ9::texts_data()
     row("label_355", "styleSheet", "font-size:13px;font-family:\"Arial\"", false);
 }
 
-void TestMainFormZ9::texts()
+void tst_MainFormZ9::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, property);
@@ -360,7 +352,7 @@ void TestMainFormZ9::texts()
     QCOMPARE(o->property(property.toLatin1()).toString(), byPass ? expected : QString("changed"));
 }
 
-void TestMainFormZ9::minimumBeatsMaximum()
+void tst_MainFormZ9::minimumBeatsMaximum()
 {
     Form f;
     f.show(0);
@@ -377,7 +369,7 @@ void TestMainFormZ9::minimumBeatsMaximum()
     QCOMPARE(f.ui.label_338->width(), 200);
 }
 
-void TestMainFormZ9::scrollAreas()
+void tst_MainFormZ9::scrollAreas()
 {
     Form f;
     f.show(1);
@@ -405,7 +397,7 @@ void TestMainFormZ9::scrollAreas()
     QVERIFY(f.ui.z9Basic_scrollArea->widgetResizable());
 }
 
-void TestMainFormZ9::basicGrid()
+void tst_MainFormZ9::basicGrid()
 {
     // The keep-power frame fills one column, the others both.
     Form f;
@@ -428,7 +420,7 @@ void TestMainFormZ9::basicGrid()
         QVERIFY(f.ui.z9ChannelChangePwd_frame->isAncestorOf(w));
 }
 
-void TestMainFormZ9::gpioBlocksInOrder()
+void tst_MainFormZ9::gpioBlocksInOrder()
 {
     // GPIO 1 has its keep-last row before the status row, GPIO 2 after it.
     Form f;
@@ -447,45 +439,42 @@ void TestMainFormZ9::gpioBlocksInOrder()
     QVERIFY(f.ui.z9GPIOCounterKeepLast2_frame->isAncestorOf(f.ui.z9GPIOCounterKeepLast2_cb));
 }
 
-void TestMainFormZ9::slotsConnectedByName()
+void tst_MainFormZ9::slotsConnectedByName()
 {
-    SpyWindow window;
-    Ui_zelkTool ui;
-    setupMainForm(&ui, &window);
-    QVERIFY(window.calls.isEmpty());
-    ui.stackedWidget->setCurrentWidget(ui.page_2);
-    ui.general_stackedWidget->setCurrentWidget(ui.page_12);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainFormOn<SpyWindow> f;
+    QVERIFY(f.window.calls.isEmpty());
+    f.ui.stackedWidget->setCurrentWidget(f.ui.page_2);
+    f.ui.general_stackedWidget->setCurrentWidget(f.ui.page_12);
+    QVERIFY(f.showPage());
 
     // A check box without text takes a click on its indicator only.
     auto indicator = [](QCheckBox *box) { return QPoint(6, box->height() / 2); };
-    QTabBar *bar = ui.tabWidget_4->tabBar();
+    QTabBar *bar = f.ui.tabWidget_4->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    QTest::mouseClick(ui.z9GPIOSwitch1_btn, Qt::LeftButton);
-    QTest::mouseClick(ui.z9GPIOCounterStart2_btn, Qt::LeftButton);
-    ui.z9GPIOType2_cbx->setCurrentIndex(2);
-    ui.z9GPIOSave_btn->click();
-    ui.tabWidget_4->setCurrentIndex(0);
+    QTest::mouseClick(f.ui.z9GPIOSwitch1_btn, Qt::LeftButton);
+    QTest::mouseClick(f.ui.z9GPIOCounterStart2_btn, Qt::LeftButton);
+    f.ui.z9GPIOType2_cbx->setCurrentIndex(2);
+    f.ui.z9GPIOSave_btn->click();
+    f.ui.tabWidget_4->setCurrentIndex(0);
     QCoreApplication::processEvents();   // lay the tab out before clicking into it
-    QTest::mouseClick(ui.z9ChangePwd_cb, Qt::LeftButton, {}, indicator(ui.z9ChangePwd_cb));
-    ui.z9BasicSave_btn->click();
-    ui.tabWidget_4->setCurrentIndex(1);
+    QTest::mouseClick(f.ui.z9ChangePwd_cb, Qt::LeftButton, {}, indicator(f.ui.z9ChangePwd_cb));
+    f.ui.z9BasicSave_btn->click();
+    f.ui.tabWidget_4->setCurrentIndex(1);
     QCoreApplication::processEvents();   // lay the tab out before clicking into it
-    QTest::mouseClick(ui.z9SerialEnable_cb, Qt::LeftButton, {}, indicator(ui.z9SerialEnable_cb));
-    ui.z9SerialType_cbx->setCurrentIndex(1);
-    ui.z9ChannelFetchAll_btn->click();
-    ui.modbusChannelSave_btn_2->click();
-    ui.tabWidget_4->setCurrentIndex(3);
+    QTest::mouseClick(f.ui.z9SerialEnable_cb, Qt::LeftButton, {}, indicator(f.ui.z9SerialEnable_cb));
+    f.ui.z9SerialType_cbx->setCurrentIndex(1);
+    f.ui.z9ChannelFetchAll_btn->click();
+    f.ui.modbusChannelSave_btn_2->click();
+    f.ui.tabWidget_4->setCurrentIndex(3);
     QCoreApplication::processEvents();   // lay the tab out before clicking into it
-    QTest::mouseClick(ui.z9AIPower_cb, Qt::LeftButton, {}, indicator(ui.z9AIPower_cb));
-    ui.z9AIFetch2_btn->click();
-    QCOMPARE(window.calls, QStringList({"tab 2", "switch1", "start2", "type2 2", "gpioSave", "changePwd 1",
+    QTest::mouseClick(f.ui.z9AIPower_cb, Qt::LeftButton, {}, indicator(f.ui.z9AIPower_cb));
+    f.ui.z9AIFetch2_btn->click();
+    QCOMPARE(f.window.calls, QStringList({"tab 2", "switch1", "start2", "type2 2", "gpioSave", "changePwd 1",
                                         "basicSave", "serial 1", "serialType 1", "fetchAll", "channelSave",
                                         "aiPower", "aiFetch2"}));
 }
 
-void TestMainFormZ9::chinese_data()
+void tst_MainFormZ9::chinese_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("property");
@@ -510,7 +499,7 @@ void TestMainFormZ9::chinese_data()
         "<html><head/><body><p>启用滤波功能后，最短可计数 250us 的脉冲。</p></body></html>");
 }
 
-void TestMainFormZ9::chinese()
+void tst_MainFormZ9::chinese()
 {
     // The language pass through the built catalogue, there and back.
     QFETCH(QString, name);
@@ -523,7 +512,7 @@ void TestMainFormZ9::chinese()
     QVERIFY(o);
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
     QTranslator catalogueFile;
-    QVERIFY(catalogueFile.load(catalogue()));
+    QVERIFY(catalogueFile.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&catalogueFile));
     texts.retranslate(&f.window);
     QCOMPARE(o->property(property.toLatin1()).toString(), chinese);
@@ -532,7 +521,7 @@ void TestMainFormZ9::chinese()
     QCOMPARE(o->property(property.toLatin1()).toString(), english);
 }
 
-void TestMainFormZ9::fixedTextsSurviveTheLanguage()
+void tst_MainFormZ9::fixedTextsSurviveTheLanguage()
 {
     // Under the catalogue, lists and tabs read Chinese but what code sends or
     // compares, units, typed values and the pictures stay.
@@ -541,7 +530,7 @@ void TestMainFormZ9::fixedTextsSurviveTheLanguage()
     f.ui.z9ReportInterval_lineedit->setText("600");
     f.ui.z9ChannelName3_lineedit->setText("12");
     QTranslator chinese;
-    QVERIFY(chinese.load(catalogue()));
+    QVERIFY(chinese.load(builtCatalogue()));
     QVERIFY(qApp->installTranslator(&chinese));
     texts.retranslate(&f.window);
     QCOMPARE(f.ui.tabWidget_4->tabText(1), QString::fromUtf8("串口"));
@@ -572,5 +561,5 @@ void TestMainFormZ9::fixedTextsSurviveTheLanguage()
     QCOMPARE(f.ui.tabWidget_4->tabText(1), QString("Serial"));
 }
 
-QTEST_MAIN(TestMainFormZ9)
+QTEST_MAIN(tst_MainFormZ9)
 #include "tst_main_form_z9.moc"

@@ -203,7 +203,7 @@ void tst_MaintenanceDevice::connectWindow(SimDevice &device, const StatusProfile
     connectThroughSerialDialog(device.portPath());
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
-    QVERIFY(device.waitForFrames(5 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device.frameCount() >= 5 + profile.frames(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!widget(window.get(), "upgrade_frame")->isHidden(), 5000);
 }
@@ -231,12 +231,7 @@ void tst_MaintenanceDevice::connectNfcWindow(SimNfcReader &reader)
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
     setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(requestsOf(reader).contains("request r5 0"), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QString("JH830"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);

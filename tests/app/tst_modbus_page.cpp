@@ -8,6 +8,7 @@
 #include "DialogAutoAnswer.h"
 #include "Message.h"
 #include "OpenFileChooser.h"
+#include "OpenMessages.h"
 #include "ShownWindowTest.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -79,18 +80,6 @@ GET_MUDBUS_GENGERAL_INFO basicReply(int mode = APP_MODE_TCP)
     return r;
 }
 
-QStringList takeMessages(QWidget *window)
-{
-    QStringList texts;
-    for (Message *m : window->findChildren<Message *>()) {
-        if (!m->isVisible())
-            continue;
-        texts << DialogAnswer::labelText(m, "messageTips");
-        m->close();
-    }
-    return texts;
-}
-
 } // namespace
 
 // The Modbus-family page in the window, with the GPIO types, counters and certificate rows
@@ -145,7 +134,7 @@ void tst_ModbusPage::init()
 void tst_ModbusPage::cleanup()
 {
     setOpenFileChooser(nullptr);
-    takeMessages(window.get());
+    takeOpenMessages(window.get());
     closeWindow();
 }
 
@@ -646,7 +635,7 @@ void tst_ModbusPage::basicSave()
     report->setText("5");
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("mudbusBasicSave_btn")->click();
-    QCOMPARE(takeMessages(window.get()), QStringList{"Valid Range：10-64800."});
+    QCOMPARE(takeOpenMessages(window.get()), QStringList{"Valid Range：10-64800."});
     QCOMPARE(report->styleSheet(), errorStyle);
     QCOMPARE(window->focusWidget(), static_cast<QWidget *>(report));
     QCOMPARE(spy.count(), 0);
@@ -656,7 +645,7 @@ void tst_ModbusPage::basicSave()
     report->setText("300");
     w<QComboBox>("mudbusGpioType_cbx")->setCurrentIndex(0);
     w<QPushButton>("mudbusBasicSave_btn")->click();
-    QCOMPARE(takeMessages(window.get()), QStringList());
+    QCOMPARE(takeOpenMessages(window.get()), QStringList());
     QCOMPARE(report->styleSheet().size(), 218);   // the normal style is back
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), int(ACCESS_WRITE_MODBUS_GENERAL));
@@ -717,7 +706,7 @@ void tst_ModbusPage::rs485Save()
     w<QPushButton>("rs485Save_btn")->click();
     QCOMPARE(spy.count(), sent ? 1 : 0);
     if (!sent) {
-        QCOMPARE(takeMessages(window.get()), QStringList{"Port Range: 2-84,86-223."});
+        QCOMPARE(takeOpenMessages(window.get()), QStringList{"Port Range: 2-84,86-223."});
         QCOMPARE(w("rs485BridgePort_lineedit")->styleSheet(), errorStyle);
         QCOMPARE(window->mudbusReadIndex, 0);
         return;
@@ -786,7 +775,7 @@ void tst_ModbusPage::rs232Save()
         w<QLineEdit>(it.key())->setText(it.value().toString());
     QSignalSpy spy(window.get(), &zelkTool::accessDevice);
     w<QPushButton>("rs232Save_btn")->click();
-    QCOMPARE(takeMessages(window.get()), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(takeOpenMessages(window.get()), notice.isEmpty() ? QStringList() : QStringList{notice});
     if (!marked.isEmpty()) {
         QCOMPARE(spy.count(), 0);
         QCOMPARE(w(marked)->styleSheet(), errorStyle);

@@ -391,7 +391,7 @@ void tst_StatusActions::connectWindow(SimDevice &device, const StatusProfile &pr
     QLabel *serialStatus = widget<QLabel>(window.get(), "serialStatus_label");
     QTRY_COMPARE_WITH_TIMEOUT(serialStatus->text(), QString(" Serial port is connected."), 10000);
     // The login, the clock request's reads and the status read of the connection are through.
-    QVERIFY(device.waitForFrames(5 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device.frameCount() >= 5 + profile.frames(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
 }
 
@@ -481,10 +481,13 @@ void tst_StatusActions::powerOnAnswerIgnored()
     if (QTest::currentTestFailed())
         return;
     device.clearLog();
+    // Emptied first, so that the wait below is for the record of the page's own read and not
+    // the connection's.
+    QLabel *model = widget<QLabel>(window.get(), "modelValue_label_2");
+    model->clear();
     click(window.get(), "status_btn");
     // The page's own read is through before the device is told how to answer.
-    QVERIFY(device.waitForFrames(1 + profile.frames(), 10000));
-    QLabel *model = widget<QLabel>(window.get(), "modelValue_label_2");
+    QTRY_VERIFY_WITH_TIMEOUT(device.frameCount() >= 1 + profile.frames(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(model->text(), QString("KQ2381-A01"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 10000);
     model->clear();
@@ -508,7 +511,7 @@ void tst_StatusActions::powerOnAnswerIgnored()
     QCOMPARE(stages.first(), (QList<QVariant>{CONNECT_STAGE_NFC_POWER, 0}));
     QCOMPARE(device.frames().value(1), QStringLiteral("7e05070059017e"));
     // The device was on (power state 1): the page reads it again.
-    QVERIFY(device.waitForFrames(3 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device.frameCount() >= 3 + profile.frames(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 10000);
     QCOMPARE(shown, QStringList());
     QCOMPARE(widget<QLabel>(window.get(), "serialStatus_label")->text(), QString(" Serial port is connected."));
@@ -531,10 +534,15 @@ void tst_StatusActions::mainRoad()
     // The status reception has set the side menu up for the device.
     QTRY_VERIFY_WITH_TIMEOUT(!widget(window.get(), "status_frame")->isHidden(), 5000);
 
+    // The page's own read gets the profile's answers from the start, and the page is checked
+    // once its record is in (emptied first, as the connection's record filled it already).
+    profile.rewind();
+    profile.install(device);
     device.clearLog();
+    widget<QLabel>(window.get(), "modelValue_label_2")->clear();
     click(window.get(), "status_btn");
     QCOMPARE(widget<QStackedWidget>(window.get(), "stackedWidget")->currentIndex(), 1);
-    QVERIFY(device.waitForFrames(1 + profile.frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device.frameCount() >= 1 + profile.frames(), 10000);
     auto text = [this](const char *name) { return widget<QLabel>(window.get(), name)->text(); };
     QTRY_COMPARE_WITH_TIMEOUT(text("modelValue_label_2"), QString("KQ2381-A01"), 5000);
     QCOMPARE(widget<QStackedWidget>(window.get(), "status_stackedWidget")->currentIndex(), 1);

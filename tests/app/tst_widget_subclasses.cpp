@@ -154,7 +154,7 @@ void tst_WidgetSubclasses::lineEditSelectsAllOnLeftClick()
     edit.setText("abcdef");
     edit.show();
     QVERIFY(QTest::qWaitForWindowActive(&edit));
-    QTest::qWait(0);
+    QTRY_VERIFY(edit.hasSelectedText()); // the select-all of the focus, run after its event
     edit.setCursorPosition(2);
     QVERIFY(!edit.hasSelectedText());
 
@@ -168,7 +168,7 @@ void tst_WidgetSubclasses::lineEditIgnoresOtherButtons()
     edit.setText("abcdef");
     edit.show();
     QVERIFY(QTest::qWaitForWindowActive(&edit));
-    QTest::qWait(0);
+    QTRY_VERIFY(edit.hasSelectedText()); // the select-all of the focus, run after its event
     edit.setCursorPosition(2);
 
     const QPoint at(10, edit.height() / 2);

@@ -1055,8 +1055,12 @@ void tst_Z9Page::nfcRefusedPasswordReentry()
     QCOMPARE(requests->count(), 1);
     QVERIFY(!widget(w, "z9GPIOCounterClear1_btn")->isEnabled());
     w->passwordVerify->setProperty("autoAnswered", false);
+    const int answeredBefore = accept.answered();
     w->onCommandError(3, CMD_ERROR_NFC_RESULT, QString());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    // A repeat would need the password again: no dialog came, so none can follow.
+    QVERIFY(!w->passwordVerify->isVisible());
+    QCOMPARE(accept.answered(), answeredBefore);
     QCOMPARE(requests->count(), 1);
     for (const char *name : {"z9GPIOCounterRefresh1_btn", "z9GPIOCounterStart1_btn", "z9GPIOCounterClear1_btn"})
         QVERIFY2(widget(w, name)->isEnabled(), name);

@@ -9,6 +9,7 @@
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
+#include "Z9SimRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,50 +22,7 @@
 
 #include <memory>
 
-namespace {
-
-QByteArray le16(int v)
-{
-    QByteArray out;
-    out += char(v & 0xff);
-    out += char((v >> 8) & 0xff);
-    return out;
-}
-
-QByteArray le32(quint32 v)
-{
-    return le16(int(v & 0xffff)) + le16(int(v >> 16));
-}
-
-// The serial port's block as the device answers it: baud rate, data bits, stop bits,
-// parity, a reserved byte, the mode (1 RS232), the enable, then the rest of the 65 bytes.
-QByteArray uartBlock(quint32 baud, int mode)
-{
-    QByteArray b = le32(baud);
-    b += char(8);
-    b += char(1);
-    b += char(2);
-    b += char(0);
-    b += char(mode);
-    b += char(1);
-    return b.leftJustified(65, '\0');
-}
-
-// One channel: enable, slave id, quantity, type, sign, decimal places, address, 16-byte name.
-QByteArray channelRecord(int enable, int slave, int type, int addr, const QByteArray &name)
-{
-    QByteArray r;
-    r += char(enable);
-    r += char(slave);
-    r += char(1);
-    r += char(type);
-    r += char(0);
-    r += char(0);
-    r += le16(addr);
-    return r + name.leftJustified(16, '\0');
-}
-
-}
+using namespace Z9SimRecords;
 
 // The Z9 page against the simulated device on a pty: the whole-page read, the four saves,
 // the fetches and the actions reach the device as its sub-commands.
@@ -97,9 +55,7 @@ void tst_Z9PageDevice::cleanup()
 
 bool tst_Z9PageDevice::waitForSet(const QByteArray &prefix, int from, QByteArray *found)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 15000) {
+    return QTest::qWaitFor([&] {
         const QList<QByteArray> sets = device->setPayloads();
         for (int i = from; i < sets.size(); ++i) {
             if (sets.at(i).startsWith(prefix)) {
@@ -108,9 +64,8 @@ bool tst_Z9PageDevice::waitForSet(const QByteArray &prefix, int from, QByteArray
                 return true;
             }
         }
-        QTest::qWait(20);
-    }
-    return false;
+        return false;
+    }, 15000);
 }
 
 void tst_Z9PageDevice::showTab(int index)
@@ -141,24 +96,7 @@ void tst_Z9PageDevice::pageAgainstDevice()
     profile->install(*device);
     profile->writeConfig();
     // The page's settings as the device keeps them.
-    device->setGetAnswer(QByteArray::fromHex("28"), le32(600));
-    device->setGetAnswer(QByteArray::fromHex("58"), QByteArray::fromHex("0100"));
-    device->setGetAnswer(QByteArray::fromHex("5a"), QByteArray::fromHex("02"));
-    // GPIO: enable, type, pull, keep-last, filter. GPIO 1 an output, GPIO 2 a counter.
-    device->setGetAnswer(QByteArray::fromHex("5301"), QByteArray::fromHex("0101000000"));
-    device->setGetAnswer(QByteArray::fromHex("5302"), QByteArray::fromHex("0102010101"));
-    // Analog: polling interval, power time, power enable; each input's enable and type.
-    device->setGetAnswer(QByteArray::fromHex("55"), le16(60) + le16(1000) + QByteArray::fromHex("01"));
-    device->setGetAnswer(QByteArray::fromHex("5401"), QByteArray::fromHex("0101"));
-    device->setGetAnswer(QByteArray::fromHex("5402"), QByteArray::fromHex("0000"));
-    device->setGetAnswer(QByteArray::fromHex("0301"), uartBlock(9600, 0));
-    device->setGetAnswer(QByteArray::fromHex("50d601"), QByteArray::fromHex("05"));
-    // Modbus master: execution, response, retries, polling, power time, bridge, port, power.
-    device->setGetAnswer(QByteArray::fromHex("30"),
-                         le16(100) + le16(200) + le16(3) + le16(30) + le16(500) + QByteArray::fromHex("000001"));
-    device->setGetAnswer(QByteArray::fromHex("2f01"), channelRecord(1, 7, 2, 40, "Flow"));
-    for (int n = 2; n <= 16; ++n)
-        device->setGetAnswer(QByteArray(1, char(0x2f)) + char(n), channelRecord(0, 0, 0, 0, ""));
+    answerPageSettings(*device);
     device->setGetAnswer(QByteArray::fromHex("1001"), QByteArray::fromHex("01"));
     device->setGetAnswer(QByteArray::fromHex("2d01"), QByteArray::fromHex("0000a040"));   // 5.0
     // One channel value: sign, type, the raw value.
@@ -278,7 +216,7 @@ void tst_Z9PageDevice::pageAgainstDevice()
     QPushButton *save232 = widget<QPushButton>(window.get(), "z9Rs232Save_btn");
     QVERIFY(save232->isVisible());
     save232->click();
-    QVERIFY(device->waitForFrames(1, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(device->frameCount() >= 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 20000);
     QStringList kinds;
     for (const QString &f : device->frames())
@@ -317,12 +255,7 @@ void tst_Z9PageDevice::collectAndWriteThroughReader()
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
     setSerialPortLister(nullptr);
-    wvpThread *worker = window->worker;
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->session->setPn532WaitMs(150);
-        worker->session->setNfcPausePercent(0);
-        worker->setWaitScale(0.01);
-    }, Qt::BlockingQueuedConnection);
+    ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.productName.contains("Z9"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
     QVERIFY(window->isNfcLink);

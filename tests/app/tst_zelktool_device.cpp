@@ -131,7 +131,7 @@ void tst_ZelkToolDevice::saveConnectsAndReads()
     // empty list, so this model's clock (seconds and zone) is not set.
     const int statusFrames = profile->frames();
     QVERIFY(statusFrames > 0);
-    QVERIFY(device->waitForFrames(5 + statusFrames, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device->frameCount() >= 5 + statusFrames, 10000);
     const QStringList frames = device->frames();
     const QString login = "7e010b00" + hex("123456") + "7e";
     QCOMPARE(frames.value(0), login);
@@ -167,7 +167,7 @@ void tst_ZelkToolDevice::vanishedDevice()
 {
     saveWithPassword(QStringLiteral("123456"));
     QTRY_COMPARE_WITH_TIMEOUT(statusLabel()->text(), QStringLiteral(" Serial port is connected."), 10000);
-    QVERIFY(device->waitForFrames(5 + profile->frames(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(device->frameCount() >= 5 + profile->frames(), 10000);
     device->kill();
     // The next read of a page finds the device gone.
     emit window->accessDevice(ACCESS_READ_STATUS, QVariantList());

@@ -37,7 +37,7 @@ static QByteArray bytesOf(const void *data, int size)
     return QByteArray(static_cast<const char *>(data), size);
 }
 
-class CellularCommandsTest : public QObject, private SimLinkFixture
+class tst_CellularCommands : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -71,18 +71,18 @@ private:
     void servePieces(uint8_t code, const QByteArray &content, int silentPiece = -1, int pieceSize = 128);
 };
 
-void CellularCommandsTest::init()
+void tst_CellularCommands::init()
 {
     QVERIFY(openSimLink());
 }
 
-void CellularCommandsTest::cleanup()
+void tst_CellularCommands::cleanup()
 {
     closeSimLink();
 }
 
 // The device answers GET [code, piece] with that piece of the content; one piece may stay silent.
-void CellularCommandsTest::servePieces(uint8_t code, const QByteArray &content, int silentPiece, int pieceSize)
+void tst_CellularCommands::servePieces(uint8_t code, const QByteArray &content, int silentPiece, int pieceSize)
 {
     device->setHandler([=](uint8_t type, const QByteArray &payload) -> std::optional<QByteArray> {
         if (type != 0x04 || payload.size() != 2 || uint8_t(payload[0]) != code)
@@ -94,7 +94,7 @@ void CellularCommandsTest::servePieces(uint8_t code, const QByteArray &content, 
     });
 }
 
-void CellularCommandsTest::requestFrames_data()
+void tst_CellularCommands::requestFrames_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QByteArray>("frame");
@@ -208,7 +208,7 @@ void CellularCommandsTest::requestFrames_data()
     }
 }
 
-void CellularCommandsTest::requestFrames()
+void tst_CellularCommands::requestFrames()
 {
     QFETCH(LinkCall, call);
     QFETCH(QByteArray, frame);
@@ -219,7 +219,7 @@ void CellularCommandsTest::requestFrames()
     QCOMPARE(offline.takeRecordedFrames(), QString("\n") + frame);
 }
 
-void CellularCommandsTest::recordWrites()
+void tst_CellularCommands::recordWrites()
 {
     qwvp offline;
     offline.setDryRun(true);
@@ -311,7 +311,7 @@ void CellularCommandsTest::recordWrites()
              QString("\n") + hexFrame("056900", LeBytes().u8(0x7a).u8(0).u16(120).text("123456", 32).text("k3y", 64).data()));
 }
 
-void CellularCommandsTest::textTooLongRefused_data()
+void tst_CellularCommands::textTooLongRefused_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::addColumn<int>("result");
@@ -325,7 +325,7 @@ void CellularCommandsTest::textTooLongRefused_data()
     QTest::newRow("cut texts are never refused") << LinkCall([](qwvp &l) { return l.wvp_set_description(t255.constData()); }) << 0 << 33;
 }
 
-void CellularCommandsTest::textTooLongRefused()
+void tst_CellularCommands::textTooLongRefused()
 {
     QFETCH(LinkCall, call);
     QFETCH(int, payloadSize);
@@ -337,7 +337,7 @@ void CellularCommandsTest::textTooLongRefused()
     QCOMPARE(device->setPayloads().value(0).size(), payloadSize);
 }
 
-void CellularCommandsTest::certificateWrite_data()
+void tst_CellularCommands::certificateWrite_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("size");
@@ -355,7 +355,7 @@ void CellularCommandsTest::certificateWrite_data()
     QTest::newRow("largest size refused") << 0x25 << 65535 << 1 << QList<int>{};
 }
 
-void CellularCommandsTest::certificateWrite()
+void tst_CellularCommands::certificateWrite()
 {
     QFETCH(int, code);
     QFETCH(int, size);
@@ -386,7 +386,7 @@ void CellularCommandsTest::certificateWrite()
         QCOMPARE(offset, size);
 }
 
-void CellularCommandsTest::certificateWriteStopsAtRefusal()
+void tst_CellularCommands::certificateWriteStopsAtRefusal()
 {
     SimDevice::Behaviour accept, refuse;
     refuse.kind = SimDevice::Behaviour::Refuse;
@@ -394,11 +394,11 @@ void CellularCommandsTest::certificateWriteStopsAtRefusal()
     device->pushBehaviour(refuse);
     const QByteArray content = certificate(300);
     QCOMPARE(link->wvp_set_client_key(reinterpret_cast<const uint8_t *>(content.constData()), 300), 1);
-    QTest::qWait(100);
+    device->drain();
     QCOMPARE(device->setPayloads().size(), 2);
 }
 
-void CellularCommandsTest::settingReads_data()
+void tst_CellularCommands::settingReads_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
@@ -532,7 +532,7 @@ void CellularCommandsTest::settingReads_data()
     }) << QByteArray("failed unchanged");
 }
 
-void CellularCommandsTest::settingReads()
+void tst_CellularCommands::settingReads()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, answer);
@@ -541,7 +541,7 @@ void CellularCommandsTest::settingReads()
     QTEST(call(*link), "expected");
 }
 
-void CellularCommandsTest::mqttRecord()
+void tst_CellularCommands::mqttRecord()
 {
     const QByteArray password(33, 'p');  // full width: runs straight into the reserved byte
     device->setGetAnswer(QByteArray("\x35"), LeBytes()
@@ -569,7 +569,7 @@ void CellularCommandsTest::mqttRecord()
     QCOMPARE(uint32_t(mqtt.mqttKeepAliveInterval), uint32_t(0x00012345));
 }
 
-void CellularCommandsTest::tcpRecord()
+void tst_CellularCommands::tcpRecord()
 {
     device->setGetAnswer(QByteArray("\x37"), LeBytes()
                                                  .u8(1)
@@ -608,7 +608,7 @@ void CellularCommandsTest::tcpRecord()
     QCOMPARE(bytesOf(tcp.serverAddr2, 64), QByteArray(64, 's'));
 }
 
-void CellularCommandsTest::aliyunRecord()
+void tst_CellularCommands::aliyunRecord()
 {
     const QByteArray secret = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
     device->setGetAnswer(QByteArray("\x46"), LeBytes()
@@ -627,7 +627,7 @@ void CellularCommandsTest::aliyunRecord()
     QCOMPARE(bytesOf(aliyun.aliyunDeviceSecret, 64), secret);
 }
 
-void CellularCommandsTest::oneNetRecord()
+void tst_CellularCommands::oneNetRecord()
 {
     device->setGetAnswer(QByteArray("\x7a"),
                          LeBytes().u8(0).u16(0xBEEF).text("385721", 32).text("Zm9vYmFyYmF6", 64).data());
@@ -647,7 +647,7 @@ void CellularCommandsTest::oneNetRecord()
     QCOMPARE(cText(oneNet.oneNetKey, 64), QByteArray());
 }
 
-void CellularCommandsTest::apnRead()
+void tst_CellularCommands::apnRead()
 {
     const QByteArray fullUser(31, 'u');
     device->setGetAnswer(QByteArray("\x33"), LeBytes().text("cmnet", 31).text(fullUser, 31).text("pw", 31).data());
@@ -658,7 +658,7 @@ void CellularCommandsTest::apnRead()
     QCOMPARE(cText(password, 31), QByteArray("pw"));
 }
 
-void CellularCommandsTest::certificateRead_data()
+void tst_CellularCommands::certificateRead_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("content");
@@ -683,7 +683,7 @@ void CellularCommandsTest::certificateRead_data()
                                            << QByteArray(32768, 'Q') << 256;
 }
 
-void CellularCommandsTest::certificateRead()
+void tst_CellularCommands::certificateRead()
 {
     QFETCH(int, code);
     QFETCH(QByteArray, content);
@@ -703,7 +703,7 @@ void CellularCommandsTest::certificateRead()
         QCOMPARE(device->frames()[piece], QString::fromLatin1(hexFrame("040700", QByteArray(1, char(code)) + char(piece))));
 }
 
-void CellularCommandsTest::partialCertificateIsFailure_data()
+void tst_CellularCommands::partialCertificateIsFailure_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("silentPiece");
@@ -712,7 +712,7 @@ void CellularCommandsTest::partialCertificateIsFailure_data()
     QTest::newRow("client key, piece 0 lost") << 0x27 << 0;
 }
 
-void CellularCommandsTest::partialCertificateIsFailure()
+void tst_CellularCommands::partialCertificateIsFailure()
 {
     QFETCH(int, code);
     QFETCH(int, silentPiece);
@@ -734,7 +734,7 @@ static void captureMessage(QtMsgType, const QMessageLogContext &, const QString 
         capturedLog->append(message);
 }
 
-void CellularCommandsTest::secretsNeverLogged()
+void tst_CellularCommands::secretsNeverLogged()
 {
     const QByteArray key = "-----BEGIN PRIVATE KEY-----MIIEvQIBADANBgkqhkiG9w0BAQEFAASC" + certificate(200);
     servePieces(0x27, key);
@@ -765,7 +765,7 @@ void CellularCommandsTest::secretsNeverLogged()
 
 // A dump of a frame or answer that carries a secret shows its header (start byte, type and
 // length) and not one byte more, in both directions.
-void CellularCommandsTest::secretDumpsKeepOnlyTheHeader()
+void tst_CellularCommands::secretDumpsKeepOnlyTheHeader()
 {
     device->setGetAnswer(QByteArray::fromHex("14"), "8642");
     QStringList log;
@@ -790,7 +790,7 @@ void CellularCommandsTest::secretDumpsKeepOnlyTheHeader()
     QVERIFY2(dumps.at(0).startsWith("Write 7e010b00***"), qPrintable(dumps.at(0)));
 }
 
-void CellularCommandsTest::oversizedAnswers_data()
+void tst_CellularCommands::oversizedAnswers_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("width");
@@ -841,7 +841,7 @@ void CellularCommandsTest::oversizedAnswers_data()
         QTest::newRow(read.name) << read.code << read.width << read.call;
 }
 
-void CellularCommandsTest::oversizedAnswers()
+void tst_CellularCommands::oversizedAnswers()
 {
     QFETCH(int, code);
     QFETCH(int, width);
@@ -849,5 +849,5 @@ void CellularCommandsTest::oversizedAnswers()
     checkOversizedAnswer(code, width, call);
 }
 
-QTEST_GUILESS_MAIN(CellularCommandsTest)
+QTEST_GUILESS_MAIN(tst_CellularCommands)
 #include "tst_cellular_commands.moc"

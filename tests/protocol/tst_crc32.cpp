@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 // The three CRC-32 forms, checked against their published values and against zlib.
-class Crc32Test : public QObject
+class tst_Crc32 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -23,7 +23,7 @@ static const uint8_t *bytes(const QByteArray &a)
     return reinterpret_cast<const uint8_t *>(a.constData());
 }
 
-void Crc32Test::checkValues_data()
+void tst_Crc32::checkValues_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<uint>("ieee");
@@ -35,7 +35,7 @@ void Crc32Test::checkValues_data()
     QTest::newRow("entry 128") << QByteArray::fromHex("80") << 0x3FBA6CADu << 0xEDB88320u;
 }
 
-void Crc32Test::checkValues()
+void tst_Crc32::checkValues()
 {
     QFETCH(QByteArray, data);
     QFETCH(uint, ieee);
@@ -45,7 +45,7 @@ void Crc32Test::checkValues()
     QCOMPARE(uint(crc32Update(0, bytes(data), data.size())), raw);
 }
 
-void Crc32Test::noData_data()
+void tst_Crc32::noData_data()
 {
     QTest::addColumn<bool>("null");
     QTest::addColumn<int>("length");
@@ -55,7 +55,7 @@ void Crc32Test::noData_data()
     QTest::newRow("negative length") << false << -1 << 0x1234abcdu;
 }
 
-void Crc32Test::noData()
+void tst_Crc32::noData()
 {
     QFETCH(bool, null);
     QFETCH(int, length);
@@ -66,7 +66,7 @@ void Crc32Test::noData()
     QCOMPARE(crc32Ieee(p, length), 0u);
 }
 
-void Crc32Test::agreesWithZlib()
+void tst_Crc32::agreesWithZlib()
 {
     QRandomGenerator random(20261215);
     for (int round = 0; round < 200; ++round) {
@@ -79,7 +79,7 @@ void Crc32Test::agreesWithZlib()
     }
 }
 
-void Crc32Test::updateContinues()
+void tst_Crc32::updateContinues()
 {
     QRandomGenerator random(7);
     QByteArray data(3000, '\0');
@@ -91,5 +91,5 @@ void Crc32Test::updateContinues()
     }
 }
 
-QTEST_GUILESS_MAIN(Crc32Test)
+QTEST_GUILESS_MAIN(tst_Crc32)
 #include "tst_crc32.moc"

@@ -8,7 +8,7 @@
 
 // The device-side request handlers: when they answer, in loopback mode and on the line,
 // the firmware image receiver, and requests that come before any image.
-class DeviceSideTest : public QObject, private SimLinkFixture
+class tst_DeviceSide : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -54,18 +54,18 @@ void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
 
 } // namespace
 
-void DeviceSideTest::init()
+void tst_DeviceSide::init()
 {
     createLink();
     std::memset(deviceImage.bytes, 0, sizeof deviceImage.bytes);
 }
 
-void DeviceSideTest::cleanup()
+void tst_DeviceSide::cleanup()
 {
     closeSimLink();
 }
 
-QByteArray DeviceSideTest::exchange(uint8_t type, const QByteArray &payload)
+QByteArray tst_DeviceSide::exchange(uint8_t type, const QByteArray &payload)
 {
     uint8_t frame[WVP_REQUEST_BUFFER] = {};
     const uint16_t length = wvpBuildFrame(reinterpret_cast<const uint8_t *>(payload.constData()),
@@ -82,24 +82,24 @@ QByteArray DeviceSideTest::exchange(uint8_t type, const QByteArray &payload)
     return answer;
 }
 
-void DeviceSideTest::attachFixture()
+void tst_DeviceSide::attachFixture()
 {
     const NfcImageFixture fixture;
     std::memcpy(deviceImage.bytes, fixture.bytes.constData(), sizeof deviceImage.bytes);
     link->nfcAttachImageBuffer(&deviceImage);
 }
 
-QByteArray DeviceSideTest::imageBytes(int at, int count) const
+QByteArray tst_DeviceSide::imageBytes(int at, int count) const
 {
     return QByteArray(reinterpret_cast<const char *>(deviceImage.image() + at), count);
 }
 
-void DeviceSideTest::openLine()
+void tst_DeviceSide::openLine()
 {
     QVERIFY(openOnDevice());
 }
 
-void DeviceSideTest::fromLine(const QByteArray &frames)
+void tst_DeviceSide::fromLine(const QByteArray &frames)
 {
     link->answerReady = false;
     device->sendRaw(frames + SimDevice::frame(0x86, QByteArray()));
@@ -107,7 +107,7 @@ void DeviceSideTest::fromLine(const QByteArray &frames)
     QCOMPARE(link->answerType, 0x86);
 }
 
-void DeviceSideTest::loopbackAnswers_data()
+void tst_DeviceSide::loopbackAnswers_data()
 {
     QTest::addColumn<bool>("withImage");
     QTest::addColumn<int>("type");
@@ -128,7 +128,7 @@ void DeviceSideTest::loopbackAnswers_data()
     QTest::newRow("SET unserved") << true << 0x05 << hex("9901") << hex("8501");
 }
 
-void DeviceSideTest::loopbackAnswers()
+void tst_DeviceSide::loopbackAnswers()
 {
     QFETCH(bool, withImage);
     QFETCH(int, type);
@@ -141,7 +141,7 @@ void DeviceSideTest::loopbackAnswers()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(deviceImage.bytes), sizeof deviceImage.bytes), before);
 }
 
-void DeviceSideTest::imageReceiverRefusesThenEndsWithCrcFailure()
+void tst_DeviceSide::imageReceiverRefusesThenEndsWithCrcFailure()
 {
     link->setMode(WVP_MODE_LOOPBACK);
     attachFixture();
@@ -157,7 +157,7 @@ void DeviceSideTest::imageReceiverRefusesThenEndsWithCrcFailure()
     QCOMPARE(imageBytes(32, 4), QByteArray("V1.2"));
 }
 
-void DeviceSideTest::imageReceiverEndsWithVersion()
+void tst_DeviceSide::imageReceiverEndsWithVersion()
 {
     link->setMode(WVP_MODE_LOOPBACK);
     attachFixture();
@@ -167,7 +167,7 @@ void DeviceSideTest::imageReceiverEndsWithVersion()
     QCOMPARE(imageBytes(32, 4), QByteArray("V3\0\0", 4));
 }
 
-void DeviceSideTest::lineRequestsBeforeAnyImage()
+void tst_DeviceSide::lineRequestsBeforeAnyImage()
 {
     openLine();
     capturedLog.clear();
@@ -197,7 +197,7 @@ void DeviceSideTest::lineRequestsBeforeAnyImage()
         QVERIFY2(!line.contains("313233343536"), qPrintable(line));
 }
 
-void DeviceSideTest::lineLoginServesTheImage()
+void tst_DeviceSide::lineLoginServesTheImage()
 {
     openLine();
     attachFixture();
@@ -215,7 +215,7 @@ void DeviceSideTest::lineLoginServesTheImage()
     QCOMPARE(imageBytes(448, 2), hex("3c00"));
 }
 
-void DeviceSideTest::lineLoginForgottenWhenLinkCloses()
+void tst_DeviceSide::lineLoginForgottenWhenLinkCloses()
 {
     openLine();
     attachFixture();
@@ -239,5 +239,5 @@ void DeviceSideTest::lineLoginForgottenWhenLinkCloses()
     QVERIFY(!link->deviceLoggedIn);
 }
 
-QTEST_GUILESS_MAIN(DeviceSideTest)
+QTEST_GUILESS_MAIN(tst_DeviceSide)
 #include "tst_device_side.moc"

@@ -3,7 +3,7 @@
 #include "qwvp.h"
 
 // The receive dispatcher and the frame builder, without a port.
-class FrameTest : public QObject
+class tst_Frame : public QObject
 {
     Q_OBJECT
 private slots:
@@ -19,7 +19,7 @@ static QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-void FrameTest::handleFrame_data()
+void tst_Frame::handleFrame_data()
 {
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<int>("result");
@@ -50,7 +50,7 @@ void FrameTest::handleFrame_data()
     QTest::newRow("reload answer") << hex("7e9005007e") << 0 << true << 0x90 << 0 << QByteArray();
 }
 
-void FrameTest::handleFrame()
+void tst_Frame::handleFrame()
 {
     QFETCH(QByteArray, block);
     qwvp link;
@@ -64,7 +64,7 @@ void FrameTest::handleFrame()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(link.answerData), link.answerLength), data);
 }
 
-void FrameTest::buildFrame_data()
+void tst_Frame::buildFrame_data()
 {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<int>("type");
@@ -75,7 +75,7 @@ void FrameTest::buildFrame_data()
     QTest::newRow("SET with 7E") << hex("0b7e") << 0x05 << hex("7e0507000b7e7e");
 }
 
-void FrameTest::buildFrame()
+void tst_Frame::buildFrame()
 {
     QFETCH(QByteArray, payload);
     QFETCH(int, type);
@@ -85,7 +85,7 @@ void FrameTest::buildFrame()
     QTEST(QByteArray(reinterpret_cast<const char *>(out), length), "frame");
 }
 
-void FrameTest::hexConversions()
+void tst_Frame::hexConversions()
 {
     uint8_t bytes[3] = {};
     QCOMPARE(wvpHexToBytes("0aFf7E", bytes, 3), 0);
@@ -97,5 +97,5 @@ void FrameTest::hexConversions()
     QVERIFY(!wvpFrameDump(login, sizeof login, true).contains("313233"));
 }
 
-QTEST_GUILESS_MAIN(FrameTest)
+QTEST_GUILESS_MAIN(tst_Frame)
 #include "tst_frame.moc"

@@ -16,7 +16,7 @@ static QByteArray cText(const char *field, int width)
     return QByteArray(field, int(strnlen(field, size_t(width))));
 }
 
-class IdentityCommandsTest : public QObject, private SimLinkFixture
+class tst_IdentityCommands : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -48,17 +48,17 @@ private slots:
     void loopbackReadsTheImage();
 };
 
-void IdentityCommandsTest::init()
+void tst_IdentityCommands::init()
 {
     QVERIFY(openSimLink());
 }
 
-void IdentityCommandsTest::cleanup()
+void tst_IdentityCommands::cleanup()
 {
     closeSimLink();
 }
 
-void IdentityCommandsTest::requestFrames_data()
+void tst_IdentityCommands::requestFrames_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
@@ -146,7 +146,7 @@ void IdentityCommandsTest::requestFrames_data()
         QTest::newRow(read.name) << read.call << QString("7e040600") + read.code + "7e";
 }
 
-void IdentityCommandsTest::requestFrames()
+void tst_IdentityCommands::requestFrames()
 {
     QFETCH(LinkCall, call);
     QFETCH(QString, frame);
@@ -157,7 +157,7 @@ void IdentityCommandsTest::requestFrames()
     QCOMPARE(offline.takeRecordedFrames(), "\n" + frame);
 }
 
-void IdentityCommandsTest::deviceTimeNow()
+void tst_IdentityCommands::deviceTimeNow()
 {
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(link->wvp_set_device_time_now(), 0);
@@ -170,7 +170,7 @@ void IdentityCommandsTest::deviceTimeNow()
     QVERIFY(seconds >= before && seconds <= after);
 }
 
-void IdentityCommandsTest::productName_data()
+void tst_IdentityCommands::productName_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("name");
@@ -187,7 +187,7 @@ void IdentityCommandsTest::productName_data()
     QTest::newRow("text ends at its NUL") << QByteArray("2382\0ZV", 7) << QByteArray("KQ2382") << "2382";
 }
 
-void IdentityCommandsTest::productName()
+void tst_IdentityCommands::productName()
 {
     QFETCH(QByteArray, answer);
     device->setGetAnswer(QByteArray::fromHex("71"), answer);
@@ -198,7 +198,7 @@ void IdentityCommandsTest::productName()
     QVERIFY(name.intact());
 }
 
-void IdentityCommandsTest::versions_data()
+void tst_IdentityCommands::versions_data()
 {
     QTest::addColumn<bool>("hardware");
     QTest::addColumn<QByteArray>("answer");
@@ -210,7 +210,7 @@ void IdentityCommandsTest::versions_data()
     QTest::newRow("short answer, rest zero") << false << QByteArray("01") << QByteArray("01\0\0", 4) << "01.";
 }
 
-void IdentityCommandsTest::versions()
+void tst_IdentityCommands::versions()
 {
     QFETCH(bool, hardware);
     QFETCH(QByteArray, answer);
@@ -224,7 +224,7 @@ void IdentityCommandsTest::versions()
     QVERIFY(version.intact());
 }
 
-void IdentityCommandsTest::partNumbers_data()
+void tst_IdentityCommands::partNumbers_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("answer");
@@ -237,7 +237,7 @@ void IdentityCommandsTest::partNumbers_data()
     QTest::newRow("short OEM code") << 0x78 << QByteArray("Q1") << QByteArray("Q1");
 }
 
-void IdentityCommandsTest::partNumbers()
+void tst_IdentityCommands::partNumbers()
 {
     QFETCH(int, code);
     QFETCH(QByteArray, answer);
@@ -254,7 +254,7 @@ void IdentityCommandsTest::partNumbers()
     QCOMPARE(link->partNumber, code == 0x75 ? QString::fromLatin1(text) : QString());
 }
 
-void IdentityCommandsTest::serialNumber()
+void tst_IdentityCommands::serialNumber()
 {
     device->setGetAnswer(QByteArray::fromHex("72"), "SN20240601-0042");
     char text[320];
@@ -269,7 +269,7 @@ void IdentityCommandsTest::serialNumber()
     QVERIFY(small.intact());
 }
 
-void IdentityCommandsTest::deviceClock()
+void tst_IdentityCommands::deviceClock()
 {
     device->setGetAnswer(QByteArray::fromHex("0b"), LeBytes().u8(59).u8(7).u8(23).u8(31).u8(12).u16(2024).u8(2).data());
     WvpDateTime time;
@@ -300,7 +300,7 @@ void IdentityCommandsTest::deviceClock()
     QCOMPARE(zone, int16_t(0));
 }
 
-void IdentityCommandsTest::singleBytes_data()
+void tst_IdentityCommands::singleBytes_data()
 {
     QTest::addColumn<LinkCall>("call");  // returns the value read, or -1 on failure
     QTest::addColumn<int>("code");
@@ -318,7 +318,7 @@ void IdentityCommandsTest::singleBytes_data()
                                              << 0x38 << QByteArray() << 0;
 }
 
-void IdentityCommandsTest::singleBytes()
+void tst_IdentityCommands::singleBytes()
 {
     QFETCH(LinkCall, call);
     QFETCH(int, code);
@@ -327,7 +327,7 @@ void IdentityCommandsTest::singleBytes()
     QTEST(call(*link), "value");
 }
 
-void IdentityCommandsTest::runStatus_data()
+void tst_IdentityCommands::runStatus_data()
 {
     QTest::addColumn<int>("answerSize");
     QTest::addColumn<int>("bufferSize");
@@ -340,7 +340,7 @@ void IdentityCommandsTest::runStatus_data()
     QTest::newRow("cut to the caller's buffer") << 200 << 100 << 0 << 100;
 }
 
-void IdentityCommandsTest::runStatus()
+void tst_IdentityCommands::runStatus()
 {
     QFETCH(int, answerSize);
     QFETCH(int, bufferSize);
@@ -362,7 +362,7 @@ void IdentityCommandsTest::runStatus()
     QCOMPARE(block.field().left(length), answer.left(length));
 }
 
-void IdentityCommandsTest::runStatusHead()
+void tst_IdentityCommands::runStatusHead()
 {
     QByteArray answer;
     for (int i = 0; i < 40; ++i)
@@ -380,7 +380,7 @@ void IdentityCommandsTest::runStatusHead()
     QVERIFY(words.intact());
 }
 
-void IdentityCommandsTest::runStatusPart()
+void tst_IdentityCommands::runStatusPart()
 {
     const QByteArray part = LeBytes().u8(1).u8(0).u16(500).raw(QByteArray(26, 'p')).data();
     device->setGetAnswer(QByteArray::fromHex("21051e"), part);
@@ -392,7 +392,7 @@ void IdentityCommandsTest::runStatusPart()
     QCOMPARE(out[30], uint8_t(0));
 }
 
-void IdentityCommandsTest::sensorData()
+void tst_IdentityCommands::sensorData()
 {
     device->setGetAnswer(QByteArray::fromHex("51"),
                          LeBytes().u32(1).u32(0xFFFFFFFE).u32(0x01020304).u16(0xABCD).u16(0x0009).data());
@@ -412,7 +412,7 @@ void IdentityCommandsTest::sensorData()
     QCOMPARE(uint32_t(two.word[1]), uint32_t(0xFFFFFFFE));
 }
 
-void IdentityCommandsTest::cellularStatus()
+void tst_IdentityCommands::cellularStatus()
 {
     const QByteArray text3 = "0123456789012345678901234567890123456789ABCD";  // full width, no NUL
     const QByteArray block = LeBytes()
@@ -461,7 +461,7 @@ void IdentityCommandsTest::cellularStatus()
     QCOMPARE(cText(partial.imei, 16), QByteArray());
 }
 
-void IdentityCommandsTest::failedReadsLeaveOutputs()
+void tst_IdentityCommands::failedReadsLeaveOutputs()
 {
     // The device stays silent: nothing is written, the held texts follow their own rules.
     char name[8] = "keep";
@@ -499,7 +499,7 @@ static void captureMessage(QtMsgType, const QMessageLogContext &, const QString 
         capturedLog->append(message);
 }
 
-void IdentityCommandsTest::passwordNeverLogged()
+void tst_IdentityCommands::passwordNeverLogged()
 {
     QStringList log;
     capturedLog = &log;
@@ -516,7 +516,7 @@ void IdentityCommandsTest::passwordNeverLogged()
              qPrintable(all));
 }
 
-void IdentityCommandsTest::oversizedAnswers_data()
+void tst_IdentityCommands::oversizedAnswers_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("width");
@@ -566,7 +566,7 @@ void IdentityCommandsTest::oversizedAnswers_data()
         QTest::newRow(read.name) << read.code << read.width << read.call;
 }
 
-void IdentityCommandsTest::oversizedAnswers()
+void tst_IdentityCommands::oversizedAnswers()
 {
     QFETCH(int, code);
     QFETCH(int, width);
@@ -574,7 +574,7 @@ void IdentityCommandsTest::oversizedAnswers()
     checkOversizedAnswer(code, width, call);
 }
 
-void IdentityCommandsTest::loopbackReadsTheImage()
+void tst_IdentityCommands::loopbackReadsTheImage()
 {
     // On an NFC link the same operations are answered from the sensor's image, nothing on the line.
     NfcImageFixture fixture;
@@ -595,5 +595,5 @@ void IdentityCommandsTest::loopbackReadsTheImage()
     QCOMPARE(device->frameCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(IdentityCommandsTest)
+QTEST_GUILESS_MAIN(tst_IdentityCommands)
 #include "tst_identity_commands.moc"

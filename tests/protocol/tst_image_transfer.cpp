@@ -11,7 +11,7 @@
 // The serial firmware image frames against the simulated device over a pty: markers,
 // header layouts, chunking with its model rules, pacing and liveness checks; and the
 // local check of an image before anything is sent.
-class ImageTransferTest : public QObject, private SimLinkFixture
+class tst_ImageTransfer : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -77,7 +77,7 @@ QByteArray payloadOf(const QString &hexFrame)
 
 } // namespace
 
-void ImageTransferTest::init()
+void tst_ImageTransfer::init()
 {
     QVERIFY(openSimLink());
     link->setImageChunkPauseMs(0);
@@ -98,12 +98,12 @@ void ImageTransferTest::init()
     });
 }
 
-void ImageTransferTest::cleanup()
+void tst_ImageTransfer::cleanup()
 {
     closeSimLink();
 }
 
-QByteArray ImageTransferTest::randomImage(int size) const
+QByteArray tst_ImageTransfer::randomImage(int size) const
 {
     QByteArray data(size, '\0');
     QRandomGenerator random{quint32(size)};
@@ -112,7 +112,7 @@ QByteArray ImageTransferTest::randomImage(int size) const
     return data;
 }
 
-QString ImageTransferTest::wireSequence() const
+QString tst_ImageTransfer::wireSequence() const
 {
     QString sequence;
     for (const QString &f : device->frames()) {
@@ -131,7 +131,7 @@ QString ImageTransferTest::wireSequence() const
     return sequence;
 }
 
-QList<int> ImageTransferTest::chunkSizes() const
+QList<int> tst_ImageTransfer::chunkSizes() const
 {
     QList<int> sizes;
     for (const QString &f : device->frames()) {
@@ -141,7 +141,7 @@ QList<int> ImageTransferTest::chunkSizes() const
     return sizes;
 }
 
-void ImageTransferTest::markers_data()
+void tst_ImageTransfer::markers_data()
 {
     QTest::addColumn<bool>("end");
     QTest::addColumn<int>("status");
@@ -155,7 +155,7 @@ void ImageTransferTest::markers_data()
     QTest::newRow("end unanswered") << true << 0 << true << 6;
 }
 
-void ImageTransferTest::markers()
+void tst_ImageTransfer::markers()
 {
     QFETCH(bool, end);
     QFETCH(int, status);
@@ -174,7 +174,7 @@ void ImageTransferTest::markers()
     QCOMPARE(device->frames(), QStringList{expected});
 }
 
-void ImageTransferTest::header_data()
+void tst_ImageTransfer::header_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<int>("imagever");
@@ -191,7 +191,7 @@ void ImageTransferTest::header_data()
     QTest::newRow("8-byte id with pn, 52 bytes") << "JH830" << 7 << crc + id8 + hw + sw + pn;
 }
 
-void ImageTransferTest::header()
+void tst_ImageTransfer::header()
 {
     QFETCH(QString, product);
     QFETCH(int, imagever);
@@ -208,7 +208,7 @@ void ImageTransferTest::header()
     QCOMPARE(device->frames(), QStringList{wire(0x03, payload)});
 }
 
-void ImageTransferTest::offlineModesAnswerAtOnce()
+void tst_ImageTransfer::offlineModesAnswerAtOnce()
 {
     SimDevice::Behaviour quiet;
     quiet.kind = SimDevice::Behaviour::Silent;
@@ -231,7 +231,7 @@ void ImageTransferTest::offlineModesAnswerAtOnce()
     QVERIFY(!device->waitForFrames(1, 200));
 }
 
-void ImageTransferTest::chunks_data()
+void tst_ImageTransfer::chunks_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("expected");
@@ -241,7 +241,7 @@ void ImageTransferTest::chunks_data()
     QTest::newRow("empty") << 0 << QList<int>{};
 }
 
-void ImageTransferTest::chunks()
+void tst_ImageTransfer::chunks()
 {
     QFETCH(int, size);
     QFETCH(QList<int>, expected);
@@ -271,7 +271,7 @@ void ImageTransferTest::chunks()
     }
 }
 
-void ImageTransferTest::modelRules_data()
+void tst_ImageTransfer::modelRules_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("software");
@@ -299,7 +299,7 @@ void ImageTransferTest::modelRules_data()
     QTest::newRow("zv610: tags are case-sensitive") << "zv610" << "" << "01.00" << 128 << 4;
 }
 
-void ImageTransferTest::modelRules()
+void tst_ImageTransfer::modelRules()
 {
     QFETCH(QString, product);
     QFETCH(QString, software);
@@ -326,7 +326,7 @@ void ImageTransferTest::modelRules()
     QCOMPARE(chunkSizes(), expected);
 }
 
-void ImageTransferTest::liveness_data()
+void tst_ImageTransfer::liveness_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("pingsToFail");
@@ -342,7 +342,7 @@ void ImageTransferTest::liveness_data()
     QTest::newRow("three checks fail") << 31000 << 3 << 1 << c30 + "PPP";
 }
 
-void ImageTransferTest::liveness()
+void tst_ImageTransfer::liveness()
 {
     QFETCH(int, size);
     QFETCH(int, pingsToFail);
@@ -357,7 +357,7 @@ void ImageTransferTest::liveness()
     QCOMPARE(wireSequence(), sequence);
 }
 
-void ImageTransferTest::upgradeWaitSetting_data()
+void tst_ImageTransfer::upgradeWaitSetting_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("pause");
@@ -369,7 +369,7 @@ void ImageTransferTest::upgradeWaitSetting_data()
     QTest::newRow("2000 ms") << QVariant("2000") << 2000;
 }
 
-void ImageTransferTest::upgradeWaitSetting()
+void tst_ImageTransfer::upgradeWaitSetting()
 {
     QFETCH(QVariant, value);
     if (value.isValid()) {
@@ -379,7 +379,7 @@ void ImageTransferTest::upgradeWaitSetting()
     QTEST(qwvp::wvpUpgradeWaitMs(), "pause");
 }
 
-void ImageTransferTest::pauseFromSettingIsKept()
+void tst_ImageTransfer::pauseFromSettingIsKept()
 {
     {
         QSettings settings(appDir->configFile(), QSettings::IniFormat);
@@ -397,7 +397,7 @@ void ImageTransferTest::pauseFromSettingIsKept()
     QVERIFY(device->waitForFrames(3, 3000));
 }
 
-void ImageTransferTest::imageCheck_data()
+void tst_ImageTransfer::imageCheck_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<int>("headerOffset");
@@ -435,7 +435,7 @@ void ImageTransferTest::imageCheck_data()
     QTest::newRow("64-byte layout, 40 bytes") << (marker + header(raw, 56)).left(40) << 8 << 64 << shortImage;
 }
 
-void ImageTransferTest::imageCheck()
+void tst_ImageTransfer::imageCheck()
 {
     QFETCH(QByteArray, image);
     QFETCH(int, headerOffset);
@@ -448,5 +448,5 @@ void ImageTransferTest::imageCheck()
     QCOMPARE(qwvp::wvpCheckImage(nullptr, 100, 0, 16), int(qwvp::WVP_IMAGE_TOO_SHORT));
 }
 
-QTEST_GUILESS_MAIN(ImageTransferTest)
+QTEST_GUILESS_MAIN(tst_ImageTransfer)
 #include "tst_image_transfer.moc"

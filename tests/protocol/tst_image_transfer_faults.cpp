@@ -5,7 +5,7 @@
 
 // Faults of the serial image data transfer: a chunk that never left the PC must end the
 // transfer, or the device receives an image with a hole in it and the call reports success.
-class ImageTransferFaultsTest : public QObject, private SimLinkFixture
+class tst_ImageTransferFaults : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -24,7 +24,7 @@ QByteArray payloadOf(const QString &hexFrame)
 
 } // namespace
 
-void ImageTransferFaultsTest::init()
+void tst_ImageTransferFaults::init()
 {
     QVERIFY(openSimLink());
     // Data chunks are never answered.
@@ -36,12 +36,12 @@ void ImageTransferFaultsTest::init()
     link->setImageChunkPauseMs(0);
 }
 
-void ImageTransferFaultsTest::cleanup()
+void tst_ImageTransferFaults::cleanup()
 {
     closeSimLink();
 }
 
-void ImageTransferFaultsTest::unsentChunkEndsTransfer_data()
+void tst_ImageTransferFaults::unsentChunkEndsTransfer_data()
 {
     // The port is lost while chunk n (from 1) is written and is back for the next one.
     QTest::addColumn<int>("chunks");
@@ -51,7 +51,7 @@ void ImageTransferFaultsTest::unsentChunkEndsTransfer_data()
     QTest::newRow("last chunk") << 4 << 4;
 }
 
-void ImageTransferFaultsTest::unsentChunkEndsTransfer()
+void tst_ImageTransferFaults::unsentChunkEndsTransfer()
 {
     QFETCH(int, chunks);
     QFETCH(int, lostAt);
@@ -92,5 +92,5 @@ void ImageTransferFaultsTest::unsentChunkEndsTransfer()
     QCOMPARE(received(), expected);
 }
 
-QTEST_GUILESS_MAIN(ImageTransferFaultsTest)
+QTEST_GUILESS_MAIN(tst_ImageTransferFaults)
 #include "tst_image_transfer_faults.moc"

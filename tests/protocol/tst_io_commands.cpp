@@ -12,7 +12,7 @@
 // (dry run + recording), answers decoded from records built here byte by byte.
 using B = SimDevice::Behaviour;
 
-class IoCommandsTest : public QObject, private SimLinkFixture
+class tst_IoCommands : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -57,17 +57,17 @@ static QString frameHex(uint8_t type, const QByteArray &payload)
     return QString::fromLatin1(SimDevice::frame(type, payload).toHex());
 }
 
-void IoCommandsTest::init()
+void tst_IoCommands::init()
 {
     QVERIFY(openSimLink());
 }
 
-void IoCommandsTest::cleanup()
+void tst_IoCommands::cleanup()
 {
     closeSimLink();
 }
 
-void IoCommandsTest::setFrames_data()
+void tst_IoCommands::setFrames_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<LinkCall>("call");
@@ -177,7 +177,7 @@ void IoCommandsTest::setFrames_data()
     }) << "7e051f002f0100000000000000004142434445464748494a4b4c4d4e4f007e";
 }
 
-void IoCommandsTest::setFrames()
+void tst_IoCommands::setFrames()
 {
     QFETCH(QString, product);
     QFETCH(LinkCall, call);
@@ -186,7 +186,7 @@ void IoCommandsTest::setFrames()
     QCOMPARE(dryRun(call), "\n" + frame);
 }
 
-void IoCommandsTest::modbusConfigLengthByModel_data()
+void tst_IoCommands::modbusConfigLengthByModel_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("frame");
@@ -202,7 +202,7 @@ void IoCommandsTest::modbusConfigLengthByModel_data()
     QTest::newRow("no name") << "" << shortFrame;
 }
 
-void IoCommandsTest::modbusConfigLengthByModel()
+void tst_IoCommands::modbusConfigLengthByModel()
 {
     QFETCH(QString, product);
     QFETCH(QString, frame);
@@ -235,7 +235,7 @@ static WvpModbusChannel channelItem(uint8_t type, uint8_t slave, uint16_t addr, 
     return c;
 }
 
-void IoCommandsTest::modbusValueRequests()
+void tst_IoCommands::modbusValueRequests()
 {
     // Items are [type, slave id, address LE16, quantity, sign].
     const WvpModbusChannel three[] = {channelItem(3, 1, 0x0010, 2, 0), channelItem(4, 2, 0x1234, 1, 1),
@@ -261,7 +261,7 @@ void IoCommandsTest::modbusValueRequests()
     QCOMPARE(frames.mid(13, 12), QString("030102010100"));
 }
 
-void IoCommandsTest::modbusValuesRefusesTooManyChannels()
+void tst_IoCommands::modbusValuesRefusesTooManyChannels()
 {
     QVector<WvpModbusChannel> many(23, channelItem(3, 1, 0x0102, 1, 0));
     uint8_t buffer[128];
@@ -311,7 +311,7 @@ static WvpUartConfig uartRecord()
     return c;
 }
 
-void IoCommandsTest::uartSetLayouts_data()
+void tst_IoCommands::uartSetLayouts_data()
 {
     QTest::addColumn<bool>("longLayout");
     QTest::addColumn<QByteArray>("payload");
@@ -322,7 +322,7 @@ void IoCommandsTest::uartSetLayouts_data()
                                  + QByteArray("10.0.0.2").leftJustified(64, '\0') + hex("901f" "01" "05");
 }
 
-void IoCommandsTest::uartSetLayouts()
+void tst_IoCommands::uartSetLayouts()
 {
     QFETCH(bool, longLayout);
     QFETCH(QByteArray, payload);
@@ -334,7 +334,7 @@ void IoCommandsTest::uartSetLayouts()
         QCOMPARE(payload.mid(55, 64), QByteArray("iot.example.com").leftJustified(64, '\0'));
 }
 
-void IoCommandsTest::thresholdBlockSet()
+void tst_IoCommands::thresholdBlockSet()
 {
     WvpSensorCalibrationBlock block;
     WvpSensorGroup &temp = block.groups[WVP_SENSOR_TEMPERATURE];
@@ -369,7 +369,7 @@ void IoCommandsTest::thresholdBlockSet()
     QCOMPARE(dryRun([&](qwvp &l) { return l.wvp_set_threshold_block(block); }), "\n" + frameHex(0x05, payload));
 }
 
-void IoCommandsTest::uartDecoding_data()
+void tst_IoCommands::uartDecoding_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("longLayout");
@@ -384,7 +384,7 @@ void IoCommandsTest::uartDecoding_data()
                                       << true;
 }
 
-void IoCommandsTest::uartDecoding()
+void tst_IoCommands::uartDecoding()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, longLayout);
@@ -438,7 +438,7 @@ void IoCommandsTest::uartDecoding()
     }
 }
 
-void IoCommandsTest::simpleValues()
+void tst_IoCommands::simpleValues()
 {
     device->setGetAnswer(hex("0f02"), hex("01"));
     device->setGetAnswer(hex("1001"), hex("01ff"));
@@ -524,7 +524,7 @@ void IoCommandsTest::simpleValues()
     QCOMPARE(device->frames().value(0), QString("7e0407000f027e"));
 }
 
-void IoCommandsTest::counterDecoders()
+void tst_IoCommands::counterDecoders()
 {
     // One answer, two readings: [mode, state, count LE32] and [state, count LE32].
     device->setGetAnswer(hex("6002"), hex("02" "01" "78563412"));
@@ -542,7 +542,7 @@ void IoCommandsTest::counterDecoders()
     QCOMPARE(device->frames().value(1), QString("7e04070060027e"));
 }
 
-void IoCommandsTest::calibrationAndAbnormal()
+void tst_IoCommands::calibrationAndAbnormal()
 {
     device->setGetAnswer(hex("61"), hex("01" "e7ff" "00" "1e00"));
     device->setGetAnswer(hex("64"), hex("01" "fbff" "2c01" "03" "0a"));
@@ -565,7 +565,7 @@ void IoCommandsTest::calibrationAndAbnormal()
     QCOMPARE(tail.abnormalValueHigh * 256 + head.abnormalValueLow, 300);
 }
 
-void IoCommandsTest::thresholdAlarmDecoding_data()
+void tst_IoCommands::thresholdAlarmDecoding_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QByteArray>("answer");
@@ -574,7 +574,7 @@ void IoCommandsTest::thresholdAlarmDecoding_data()
     QTest::newRow("other") << "ZV610" << hex("01" "2c01" "ceff" "0a00" "1400" "01" "6400" "f6ff");
 }
 
-void IoCommandsTest::thresholdAlarmDecoding()
+void tst_IoCommands::thresholdAlarmDecoding()
 {
     QFETCH(QString, product);
     QFETCH(QByteArray, answer);
@@ -592,7 +592,7 @@ void IoCommandsTest::thresholdAlarmDecoding()
     QCOMPARE(a.thresholdLess2, int16_t(-10));
 }
 
-void IoCommandsTest::thresholdBlockDecoding()
+void tst_IoCommands::thresholdBlockDecoding()
 {
     QByteArray answer(112, '\0');
     answer[0] = 1;
@@ -626,7 +626,7 @@ void IoCommandsTest::thresholdBlockDecoding()
     QCOMPARE(block.groups[WVP_SENSOR_BAROMETRIC].dataCollection, uint8_t(0));
 }
 
-void IoCommandsTest::modbusConfigDecoding_data()
+void tst_IoCommands::modbusConfigDecoding_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("longRecord");
@@ -635,7 +635,7 @@ void IoCommandsTest::modbusConfigDecoding_data()
     QTest::newRow("JH830") << "JH830" << false;
 }
 
-void IoCommandsTest::modbusConfigDecoding()
+void tst_IoCommands::modbusConfigDecoding()
 {
     QFETCH(QString, product);
     QFETCH(bool, longRecord);
@@ -658,7 +658,7 @@ void IoCommandsTest::modbusConfigDecoding()
     QCOMPARE(c.serialPower, uint8_t(longRecord ? 1 : 9));
 }
 
-void IoCommandsTest::modbusChannelDecoding_data()
+void tst_IoCommands::modbusChannelDecoding_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("result");
@@ -671,7 +671,7 @@ void IoCommandsTest::modbusChannelDecoding_data()
     QTest::newRow("stops before the name") << head.left(5) << 1 << QByteArray("old");
 }
 
-void IoCommandsTest::modbusChannelDecoding()
+void tst_IoCommands::modbusChannelDecoding()
 {
     QFETCH(QByteArray, answer);
     QFETCH(int, result);
@@ -694,7 +694,7 @@ void IoCommandsTest::modbusChannelDecoding()
     QCOMPARE(c.addr, uint16_t(0x1234));
 }
 
-void IoCommandsTest::modbusValuesTimeoutAndCut()
+void tst_IoCommands::modbusValuesTimeoutAndCut()
 {
     std::atomic<int> seenTimeout{0};
     qwvp *l = link.data();
@@ -727,7 +727,7 @@ void IoCommandsTest::modbusValuesTimeoutAndCut()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 5), hex("0102030405"));
 }
 
-void IoCommandsTest::modbusValuesFailureRestoresTimeout()
+void tst_IoCommands::modbusValuesFailureRestoresTimeout()
 {
     link->port()->close();
     const WvpModbusChannel one[] = {channelItem(3, 1, 0x10, 2, 0)};
@@ -738,7 +738,7 @@ void IoCommandsTest::modbusValuesFailureRestoresTimeout()
     QCOMPARE(length, uint16_t(77));
 }
 
-void IoCommandsTest::failedReadsLeaveOutputs()
+void tst_IoCommands::failedReadsLeaveOutputs()
 {
     B silent;
     silent.kind = B::Silent;
@@ -756,7 +756,7 @@ void IoCommandsTest::failedReadsLeaveOutputs()
     QCOMPARE(on, uint8_t(0)); // the one read that reports "off" on failure
 }
 
-void IoCommandsTest::powerOffDoesNotWait()
+void tst_IoCommands::powerOffDoesNotWait()
 {
     B silent;
     silent.kind = B::Silent;
@@ -774,7 +774,7 @@ void IoCommandsTest::powerOffDoesNotWait()
 
 // Every bounded read takes an answer of the largest frame and writes nothing past its
 // outputs (the sanitizer build catches any overrun).
-void IoCommandsTest::oversizedAnswersStayInBounds_data()
+void tst_IoCommands::oversizedAnswersStayInBounds_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::newRow("uartcfg") << LinkCall([](qwvp &l) { WvpUartConfig c; return l.wvp_get_uartcfg(c, 1); });
@@ -808,12 +808,12 @@ void IoCommandsTest::oversizedAnswersStayInBounds_data()
     });
 }
 
-void IoCommandsTest::oversizedAnswersStayInBounds()
+void tst_IoCommands::oversizedAnswersStayInBounds()
 {
     QFETCH(LinkCall, call);
     device->setGetAnswer(QByteArray(), QByteArray(WVP_PAYLOAD_MAX, char(0xAB)));
     QCOMPARE(call(*link), 0);
 }
 
-QTEST_GUILESS_MAIN(IoCommandsTest)
+QTEST_GUILESS_MAIN(tst_IoCommands)
 #include "tst_io_commands.moc"

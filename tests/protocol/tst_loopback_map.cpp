@@ -9,7 +9,7 @@
 // The loopback device's sub-command map against a hand-built NFC image: GET answers, SET
 // effects (and that nothing else changes), and SET-then-GET round trips, all through the
 // frame layer in loopback mode.
-class LoopbackMapTest : public QObject
+class tst_LoopbackMap : public QObject
 {
     Q_OBJECT
 private slots:
@@ -61,7 +61,7 @@ QByteArray uartValue(const NfcImageFixture &f, int block)
 
 } // namespace
 
-void LoopbackMapTest::init()
+void tst_LoopbackMap::init()
 {
     appDir.reset(new TempAppDir);
     link.reset(new qwvp);
@@ -69,14 +69,14 @@ void LoopbackMapTest::init()
     fixture = NfcImageFixture();
 }
 
-void LoopbackMapTest::cleanup()
+void tst_LoopbackMap::cleanup()
 {
     link.reset();
     appDir.reset();
 }
 
 // The NFC read's order: default layout, head, then the layout of the product's name.
-void LoopbackMapTest::attach(const QString &productName, const QString &partNumber)
+void tst_LoopbackMap::attach(const QString &productName, const QString &partNumber)
 {
     std::memcpy(deviceImage.bytes, fixture.bytes.constData(), sizeof deviceImage.bytes);
     link->nfcAttachImageBuffer(&deviceImage);
@@ -86,7 +86,7 @@ void LoopbackMapTest::attach(const QString &productName, const QString &partNumb
         link->nfc_map_device_image(deviceImage.image(), productName);
 }
 
-QByteArray LoopbackMapTest::get(const QByteArray &request)
+QByteArray tst_LoopbackMap::get(const QByteArray &request)
 {
     uint8_t dest[WVP_PAYLOAD_MAX] = {};
     if (link->wvpGet(dest, sizeof dest, reinterpret_cast<const uint8_t *>(request.constData()),
@@ -97,12 +97,12 @@ QByteArray LoopbackMapTest::get(const QByteArray &request)
     return QByteArray(reinterpret_cast<char *>(dest), link->answerLength);
 }
 
-QByteArray LoopbackMapTest::buffer() const
+QByteArray tst_LoopbackMap::buffer() const
 {
     return QByteArray(reinterpret_cast<const char *>(deviceImage.bytes), sizeof deviceImage.bytes);
 }
 
-void LoopbackMapTest::getCases_data()
+void tst_LoopbackMap::getCases_data()
 {
     QTest::addColumn<QString>("productName");
     QTest::addColumn<QString>("partNumber");
@@ -184,7 +184,7 @@ void LoopbackMapTest::getCases_data()
     QTest::newRow("empty GET answers nothing") << "" << "" << QVariantMap() << QByteArray() << QByteArray();
 }
 
-void LoopbackMapTest::getCases()
+void tst_LoopbackMap::getCases()
 {
     QFETCH(QString, productName);
     QFETCH(QString, partNumber);
@@ -197,7 +197,7 @@ void LoopbackMapTest::getCases()
     QCOMPARE(buffer(), before);
 }
 
-void LoopbackMapTest::setCases_data()
+void tst_LoopbackMap::setCases_data()
 {
     QTest::addColumn<QString>("productName");
     QTest::addColumn<QByteArray>("request");
@@ -274,7 +274,7 @@ void LoopbackMapTest::setCases_data()
                        {"396", seq(0x55, 32)}, {"254", hex("0a010203")}, {"264", hex("f601e803")}};
 }
 
-void LoopbackMapTest::setCases()
+void tst_LoopbackMap::setCases()
 {
     QFETCH(QString, productName);
     QFETCH(QByteArray, request);
@@ -289,7 +289,7 @@ void LoopbackMapTest::setCases()
     QCOMPARE(buffer().toHex(), expected.bytes.toHex());
 }
 
-void LoopbackMapTest::roundTrip_data()
+void tst_LoopbackMap::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("set");
     QTest::addColumn<QByteArray>("get");
@@ -340,7 +340,7 @@ void LoopbackMapTest::roundTrip_data()
                                                               << QByteArray("abcdef");
 }
 
-void LoopbackMapTest::roundTrip()
+void tst_LoopbackMap::roundTrip()
 {
     QFETCH(QByteArray, set);
     QFETCH(QByteArray, get);
@@ -359,7 +359,7 @@ void LoopbackMapTest::roundTrip()
     QCOMPARE(this->get(get).toHex(), answer.toHex());
 }
 
-void LoopbackMapTest::nothingServedBeforeAnImage()
+void tst_LoopbackMap::nothingServedBeforeAnImage()
 {
     // Loopback mode, no image read yet: GETs answer empty, SETs and logins are refused.
     for (const QByteArray &request : {hex("71"), hex("70"), hex("51"), hex("21"), hex("0301")})
@@ -379,7 +379,7 @@ void LoopbackMapTest::nothingServedBeforeAnImage()
     QCOMPARE(get(hex("71")), QByteArray());
 }
 
-void LoopbackMapTest::newImageForgetsLogin()
+void tst_LoopbackMap::newImageForgetsLogin()
 {
     attach("", "");
     link->wvpLogin(reinterpret_cast<const uint8_t *>("123456"), 6);
@@ -396,5 +396,5 @@ void LoopbackMapTest::newImageForgetsLogin()
     QVERIFY(link->deviceLoggedIn);
 }
 
-QTEST_GUILESS_MAIN(LoopbackMapTest)
+QTEST_GUILESS_MAIN(tst_LoopbackMap)
 #include "tst_loopback_map.moc"

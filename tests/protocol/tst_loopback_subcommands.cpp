@@ -17,7 +17,7 @@ using GetStep = std::function<QString(qwvp &)>;
 Q_DECLARE_METATYPE(SetStep)
 Q_DECLARE_METATYPE(GetStep)
 
-class LoopbackSubCommandsTest : public QObject
+class tst_LoopbackSubcommands : public QObject
 {
     Q_OBJECT
 private slots:
@@ -88,7 +88,7 @@ void numberRow(const char *name, int (qwvp::*setter)(T), int (qwvp::*getter)(T &
 
 } // namespace
 
-void LoopbackSubCommandsTest::init()
+void tst_LoopbackSubcommands::init()
 {
     appDir.reset(new TempAppDir);
     link.reset(new qwvp);
@@ -96,13 +96,13 @@ void LoopbackSubCommandsTest::init()
     fixture = NfcImageFixture();
 }
 
-void LoopbackSubCommandsTest::cleanup()
+void tst_LoopbackSubcommands::cleanup()
 {
     link.reset();
     appDir.reset();
 }
 
-void LoopbackSubCommandsTest::attach(const QString &productName)
+void tst_LoopbackSubcommands::attach(const QString &productName)
 {
     std::memcpy(deviceImage.bytes, fixture.bytes.constData(), sizeof deviceImage.bytes);
     link->nfcAttachImageBuffer(&deviceImage);
@@ -110,7 +110,7 @@ void LoopbackSubCommandsTest::attach(const QString &productName)
     link->nfc_map_device_image(deviceImage.image(), productName);
 }
 
-void LoopbackSubCommandsTest::roundTrip_data()
+void tst_LoopbackSubcommands::roundTrip_data()
 {
     QTest::addColumn<QString>("productName");
     QTest::addColumn<SetStep>("set");
@@ -287,7 +287,7 @@ void LoopbackSubCommandsTest::roundTrip_data()
     }) << "2b7e151628aed2a6abf7158809cf4f3c";
 }
 
-void LoopbackSubCommandsTest::roundTrip()
+void tst_LoopbackSubcommands::roundTrip()
 {
     QFETCH(QString, productName);
     QFETCH(SetStep, set);
@@ -300,7 +300,7 @@ void LoopbackSubCommandsTest::roundTrip()
     QTEST(get(*link), "expected");
 }
 
-void LoopbackSubCommandsTest::identityAndCellular()
+void tst_LoopbackSubcommands::identityAndCellular()
 {
     fixture.putImage(0, "0000");
     fixture.putImage(46, NfcImageFixture::padded("JH830AB", 8));
@@ -341,5 +341,5 @@ void LoopbackSubCommandsTest::identityAndCellular()
     QVERIFY(link->deviceLoggedIn);
 }
 
-QTEST_GUILESS_MAIN(LoopbackSubCommandsTest)
+QTEST_GUILESS_MAIN(tst_LoopbackSubcommands)
 #include "tst_loopback_subcommands.moc"

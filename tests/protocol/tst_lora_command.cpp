@@ -9,7 +9,7 @@
 // through the simulated device.
 using B = SimDevice::Behaviour;
 
-class LoraCommandTest : public QObject, private SimLinkFixture
+class tst_LoraCommand : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -40,17 +40,17 @@ static QByteArray sequence(int size, int first = 0)
     return bytes;
 }
 
-void LoraCommandTest::init()
+void tst_LoraCommand::init()
 {
     QVERIFY(openSimLink());
 }
 
-void LoraCommandTest::cleanup()
+void tst_LoraCommand::cleanup()
 {
     closeSimLink();
 }
 
-void LoraCommandTest::setFrames_data()
+void tst_LoraCommand::setFrames_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
@@ -75,14 +75,14 @@ void LoraCommandTest::setFrames_data()
     }) << "7e040800506a647e";
 }
 
-void LoraCommandTest::setFrames()
+void tst_LoraCommand::setFrames()
 {
     QFETCH(LinkCall, call);
     QFETCH(QString, frame);
     QCOMPARE(dryRun(call), "\n" + frame);
 }
 
-void LoraCommandTest::overlongBlockRefused()
+void tst_LoraCommand::overlongBlockRefused()
 {
     // 92 bytes of channel block give a 95-byte payload; 255 is the most a length byte holds.
     const QByteArray block = sequence(92);
@@ -102,7 +102,7 @@ void LoraCommandTest::overlongBlockRefused()
              QString());
 }
 
-void LoraCommandTest::readEui()
+void tst_LoraCommand::readEui()
 {
     device->setGetAnswer(hex("500b08"), hex("70b3d57ed0001234"));
     uint8_t buffer[320] = {};
@@ -111,7 +111,7 @@ void LoraCommandTest::readEui()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 9), hex("70b3d57ed000123400"));
 }
 
-void LoraCommandTest::readBlockAndCut_data()
+void tst_LoraCommand::readBlockAndCut_data()
 {
     QTest::addColumn<int>("answerSize");
     QTest::addColumn<int>("bufferSize");
@@ -121,7 +121,7 @@ void LoraCommandTest::readBlockAndCut_data()
     QTest::newRow("oversized, cut to the buffer") << int(WVP_PAYLOAD_MAX) << 106 << 106;
 }
 
-void LoraCommandTest::readBlockAndCut()
+void tst_LoraCommand::readBlockAndCut()
 {
     QFETCH(int, answerSize);
     QFETCH(int, bufferSize);
@@ -134,7 +134,7 @@ void LoraCommandTest::readBlockAndCut()
     QCOMPARE(area.mid(copied), QByteArray(area.size() - copied, char(0xCC)));
 }
 
-void LoraCommandTest::exactCopy_data()
+void tst_LoraCommand::exactCopy_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("copied");
@@ -142,7 +142,7 @@ void LoraCommandTest::exactCopy_data()
     QTest::newRow("long answer, length bytes") << sequence(300, 1) << sequence(8, 1);
 }
 
-void LoraCommandTest::exactCopy()
+void tst_LoraCommand::exactCopy()
 {
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, copied);
@@ -152,7 +152,7 @@ void LoraCommandTest::exactCopy()
     QCOMPARE(area, copied + QByteArray(4, char(0xCC)));
 }
 
-void LoraCommandTest::failedReadLeavesBuffer()
+void tst_LoraCommand::failedReadLeavesBuffer()
 {
     B silent;
     silent.kind = B::Silent;
@@ -171,7 +171,7 @@ static void captureMessage(QtMsgType, const QMessageLogContext &, const QString 
         capturedLog->append(message);
 }
 
-void LoraCommandTest::keysStayOutOfTheLog()
+void tst_LoraCommand::keysStayOutOfTheLog()
 {
     // The parameter area holds the session and application keys, in both directions.
     const QByteArray key = hex("2b7e151628aed2a6abf7158809cf4f3c");
@@ -193,5 +193,5 @@ void LoraCommandTest::keysStayOutOfTheLog()
     QVERIFY(joined.contains("***"));
 }
 
-QTEST_GUILESS_MAIN(LoraCommandTest)
+QTEST_GUILESS_MAIN(tst_LoraCommand)
 #include "tst_lora_command.moc"

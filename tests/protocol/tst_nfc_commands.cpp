@@ -6,7 +6,7 @@
 #include <zlib.h>
 
 // The NFC commands against the simulated sensor behind the tag.
-class NfcCommandsTest : public QObject, private SimReaderFixture
+class tst_NfcCommands : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -62,7 +62,7 @@ static QByteArray imageNamed(const QByteArray &name, int size)
     return image;
 }
 
-void NfcCommandsTest::init()
+void tst_NfcCommands::init()
 {
     QVERIFY(openReaderLink());
     QCOMPARE(link->pn532_init(), 0);
@@ -70,12 +70,12 @@ void NfcCommandsTest::init()
     reader->clearLog();
 }
 
-void NfcCommandsTest::cleanup()
+void tst_NfcCommands::cleanup()
 {
     closeReaderLink();
 }
 
-void NfcCommandsTest::referenceCrcMatchesCheckValue()
+void tst_NfcCommands::referenceCrcMatchesCheckValue()
 {
     // The image check is CRC-32 from 0 without inversion: "abc" gives 0xCA6598D0.
     QCOMPARE(SimNfcReader::imageCrc("abc"), 0xCA6598D0u);
@@ -84,7 +84,7 @@ void NfcCommandsTest::referenceCrcMatchesCheckValue()
     QCOMPARE(SimNfcReader::imageCrc(image), uint32_t(crc32(0xFFFFFFFFUL, bytes(image), 1280)) ^ 0xFFFFFFFFu);
 }
 
-void NfcCommandsTest::getDevice_data()
+void tst_NfcCommands::getDevice_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("imageSize");
@@ -102,7 +102,7 @@ void NfcCommandsTest::getDevice_data()
     QTest::newRow("long model, short reply") << QByteArray("KQ23Z9") << 1024 << false << 0 << 1;
 }
 
-void NfcCommandsTest::getDevice()
+void tst_NfcCommands::getDevice()
 {
     QFETCH(QByteArray, name);
     QFETCH(int, imageSize);
@@ -126,7 +126,7 @@ void NfcCommandsTest::getDevice()
     QCOMPARE(reader->messages().value(0).command, uint8_t(5));
 }
 
-void NfcCommandsTest::setDevice_data()
+void tst_NfcCommands::setDevice_data()
 {
     QTest::addColumn<int>("crcOffset");
     QTest::addColumn<int>("shortening");
@@ -135,7 +135,7 @@ void NfcCommandsTest::setDevice_data()
     QTest::newRow("1024-byte image") << 0 << 256 << 1024;
 }
 
-void NfcCommandsTest::setDevice()
+void tst_NfcCommands::setDevice()
 {
     QFETCH(int, crcOffset);
     QFETCH(int, shortening);
@@ -170,7 +170,7 @@ void NfcCommandsTest::setDevice()
 
 enum WriteOp { PowerOn, PowerOff, FactoryReset, Time, Calibration, Collect, Gpio, Counter, Output, Password };
 
-void NfcCommandsTest::writeCommands_data()
+void tst_NfcCommands::writeCommands_data()
 {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("command");
@@ -190,7 +190,7 @@ void NfcCommandsTest::writeCommands_data()
     QTest::newRow("password") << int(Password) << 8 << QByteArray() << QByteArray("123456abcdef") << 7;
 }
 
-void NfcCommandsTest::writeCommands()
+void tst_NfcCommands::writeCommands()
 {
     QFETCH(int, op);
     QFETCH(int, command);
@@ -227,7 +227,7 @@ void NfcCommandsTest::writeCommands()
     QCOMPARE(int(buffer[128 + 151]), powerByte);
 }
 
-void NfcCommandsTest::powerRefusedLeavesImage()
+void tst_NfcCommands::powerRefusedLeavesImage()
 {
     QByteArray buffer(NFC_IMAGE_BUFFER_SIZE, '\0');
     buffer[128 + 151] = 7;
@@ -237,7 +237,7 @@ void NfcCommandsTest::powerRefusedLeavesImage()
     QCOMPARE(int(buffer[128 + 151]), 7);
 }
 
-void NfcCommandsTest::readCommands_data()
+void tst_NfcCommands::readCommands_data()
 {
     QTest::addColumn<bool>("counter");
     QTest::addColumn<int>("status");
@@ -249,7 +249,7 @@ void NfcCommandsTest::readCommands_data()
     QTest::newRow("counter, refused") << true << 6 << 1;
 }
 
-void NfcCommandsTest::readCommands()
+void tst_NfcCommands::readCommands()
 {
     QFETCH(bool, counter);
     QFETCH(int, status);
@@ -270,7 +270,7 @@ void NfcCommandsTest::readCommands()
     QCOMPARE(sent.header.mid(21, 3), counter ? QByteArray::fromHex("040000") : QByteArray::fromHex("020900"));
 }
 
-void NfcCommandsTest::upgrade_data()
+void tst_NfcCommands::upgrade_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("longHeader");
@@ -286,7 +286,7 @@ void NfcCommandsTest::upgrade_data()
                                             << QStringList{"request w4 56", "request w4 1024"};
 }
 
-void NfcCommandsTest::upgrade()
+void tst_NfcCommands::upgrade()
 {
     QFETCH(QString, product);
     QFETCH(bool, longHeader);
@@ -318,7 +318,7 @@ void NfcCommandsTest::upgrade()
     QVERIFY(pauses.contains(1500));
 }
 
-void NfcCommandsTest::upgradeHeaderRefused()
+void tst_NfcCommands::upgradeHeaderRefused()
 {
     const QByteArray file = pattern(1056, 21);
     link->productNameRaw = "ZV610";
@@ -326,7 +326,7 @@ void NfcCommandsTest::upgradeHeaderRefused()
     QCOMPARE(reader->events(), QStringList{"request w4 32"});
 }
 
-void NfcCommandsTest::upgradeTagLostAtReconnect()
+void tst_NfcCommands::upgradeTagLostAtReconnect()
 {
     const QByteArray file = pattern(1056, 21);
     link->productNameRaw = "ZV610";
@@ -336,5 +336,5 @@ void NfcCommandsTest::upgradeTagLostAtReconnect()
     QVERIFY(!link->nfcReportProgress);
 }
 
-QTEST_GUILESS_MAIN(NfcCommandsTest)
+QTEST_GUILESS_MAIN(tst_NfcCommands)
 #include "tst_nfc_commands.moc"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 // The NFC message protocol: header blocks, the read and the write exchange.
-class NfcProtocolTest : public QObject, private SimReaderFixture
+class tst_NfcProtocol : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -38,7 +38,7 @@ static QByteArray pattern(int size)
     return bytes;
 }
 
-void NfcProtocolTest::init()
+void tst_NfcProtocol::init()
 {
     QVERIFY(openReaderLink());
     QCOMPARE(link->pn532_init(), 0);
@@ -46,13 +46,13 @@ void NfcProtocolTest::init()
     link->setNfcPauseRecording(true);
 }
 
-void NfcProtocolTest::cleanup()
+void tst_NfcProtocol::cleanup()
 {
     closeReaderLink();
 }
 
 // The message-level pauses; the 5 ms command and 1 ms retry pauses are left out.
-QVector<int> NfcProtocolTest::protocolPauses()
+QVector<int> tst_NfcProtocol::protocolPauses()
 {
     QVector<int> pauses;
     for (int ms : link->takeNfcPauses()) {
@@ -62,7 +62,7 @@ QVector<int> NfcProtocolTest::protocolPauses()
     return pauses;
 }
 
-void NfcProtocolTest::requestHeaderLayout()
+void tst_NfcProtocol::requestHeaderLayout()
 {
     uint8_t block[64];
     std::memset(block, 0xEE, sizeof block);
@@ -82,7 +82,7 @@ void NfcProtocolTest::requestHeaderLayout()
     QCOMPARE(qwvp::nfc_check_reply(reinterpret_cast<const uint8_t *>(reply.constData())), -1);
 }
 
-void NfcProtocolTest::writeSendsBlocksWithPauses_data()
+void tst_NfcProtocol::writeSendsBlocksWithPauses_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("blocks");
@@ -92,7 +92,7 @@ void NfcProtocolTest::writeSendsBlocksWithPauses_data()
     QTest::newRow("2049 bytes") << 2049 << 33 << QVector<int>{10, 200, 10, 50, 50, 1500};
 }
 
-void NfcProtocolTest::writeSendsBlocksWithPauses()
+void tst_NfcProtocol::writeSendsBlocksWithPauses()
 {
     QFETCH(int, length);
     QFETCH(int, blocks);
@@ -116,7 +116,7 @@ void NfcProtocolTest::writeSendsBlocksWithPauses()
     QCOMPARE(protocolPauses(), pauses);
 }
 
-void NfcProtocolTest::lastAckPauseFromConfig_data()
+void tst_NfcProtocol::lastAckPauseFromConfig_data()
 {
     QTest::addColumn<QString>("value"); // empty: no key
     QTest::addColumn<int>("pause");
@@ -126,7 +126,7 @@ void NfcProtocolTest::lastAckPauseFromConfig_data()
     QTest::newRow("not a number") << "soon" << 1500;
 }
 
-void NfcProtocolTest::lastAckPauseFromConfig()
+void tst_NfcProtocol::lastAckPauseFromConfig()
 {
     QFETCH(QString, value);
     QFETCH(int, pause);
@@ -143,7 +143,7 @@ void NfcProtocolTest::lastAckPauseFromConfig()
     QCOMPARE(protocolPauses().last(), pause);
 }
 
-void NfcProtocolTest::writeRefusals_data()
+void tst_NfcProtocol::writeRefusals_data()
 {
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<int>("echoOffset");
@@ -159,7 +159,7 @@ void NfcProtocolTest::writeRefusals_data()
     QTest::newRow("final other refusal") << PASSWORD << 0 << -1 << 9 << 1 << 3;
 }
 
-void NfcProtocolTest::writeRefusals()
+void tst_NfcProtocol::writeRefusals()
 {
     QFETCH(QByteArray, password);
     QFETCH(int, echoOffset);
@@ -179,7 +179,7 @@ void NfcProtocolTest::writeRefusals()
     QCOMPARE(reader->sramWrites().size(), 1 + blocksSent);
 }
 
-void NfcProtocolTest::readKeepsAnnouncedBytes()
+void tst_NfcProtocol::readKeepsAnnouncedBytes()
 {
     const QByteArray data = pattern(130);
     reader->setReadData(6, data);
@@ -199,7 +199,7 @@ void NfcProtocolTest::readKeepsAnnouncedBytes()
     QCOMPARE(protocolPauses(), QVector<int>{300});
 }
 
-void NfcProtocolTest::readRefusals_data()
+void tst_NfcProtocol::readRefusals_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("length");
@@ -207,7 +207,7 @@ void NfcProtocolTest::readRefusals_data()
     QTest::newRow("other") << 5 << int(NFC_LENGTH_BAD_REPLY);
 }
 
-void NfcProtocolTest::readRefusals()
+void tst_NfcProtocol::readRefusals()
 {
     QFETCH(int, status);
     QFETCH(int, length);
@@ -222,7 +222,7 @@ void NfcProtocolTest::readRefusals()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(output), 64), QByteArray(64, '\0'));
 }
 
-void NfcProtocolTest::readLongerThanBufferIsRefused()
+void tst_NfcProtocol::readLongerThanBufferIsRefused()
 {
     reader->setReadData(6, pattern(130));
     uint8_t request[64];
@@ -240,5 +240,5 @@ void NfcProtocolTest::readLongerThanBufferIsRefused()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(output), 20), pattern(20));
 }
 
-QTEST_GUILESS_MAIN(NfcProtocolTest)
+QTEST_GUILESS_MAIN(tst_NfcProtocol)
 #include "tst_nfc_protocol.moc"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 // The PN532 reader link against the simulated reader and tag over a pty.
-class Pn532LinkTest : public QObject, private SimReaderFixture
+class tst_Pn532Link : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -31,17 +31,17 @@ static QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-void Pn532LinkTest::init()
+void tst_Pn532Link::init()
 {
     QVERIFY(openReaderLink());
 }
 
-void Pn532LinkTest::cleanup()
+void tst_Pn532Link::cleanup()
 {
     closeReaderLink();
 }
 
-void Pn532LinkTest::simulatorChecksumsMatchReference()
+void tst_Pn532Link::simulatorChecksumsMatchReference()
 {
     // Written by hand from the frame rules: LEN + LCS = 0, TFI + data + DCS = 0.
     QCOMPARE(SimNfcReader::responseFrame(hex("4b00")), hex("0000ff03fdd54b00e000"));
@@ -66,7 +66,7 @@ void Pn532LinkTest::simulatorChecksumsMatchReference()
     QCOMPARE(frames.last(), hex("0000ff03fdd45200da00"));
 }
 
-void Pn532LinkTest::activationFollowsReplies_data()
+void tst_Pn532Link::activationFollowsReplies_data()
 {
     QTest::addColumn<int>("step"); // the command whose reply is shaped: 0 init, 1 list, 2 release
     QTest::addColumn<int>("kind");
@@ -89,7 +89,7 @@ void Pn532LinkTest::activationFollowsReplies_data()
     QTest::newRow("release bad checksum") << 2 << int(R::BadChecksum) << 1 << QList<int>{0, 0, 1};
 }
 
-void Pn532LinkTest::activationFollowsReplies()
+void tst_Pn532Link::activationFollowsReplies()
 {
     QFETCH(int, step);
     QFETCH(int, kind);
@@ -108,7 +108,7 @@ void Pn532LinkTest::activationFollowsReplies()
     QCOMPARE(link->nfcReaderActive, results.at(2) != 0);
 }
 
-void Pn532LinkTest::noReaderFailsActivation()
+void tst_Pn532Link::noReaderFailsActivation()
 {
     reader->setReaderPresent(false);
     QCOMPARE(link->pn532_init(), 1);
@@ -116,7 +116,7 @@ void Pn532LinkTest::noReaderFailsActivation()
     QCOMPARE(reader->events(), QStringList{"reader 14"});
 }
 
-void Pn532LinkTest::noTagFailsDetectionAndReleases()
+void tst_Pn532Link::noTagFailsDetectionAndReleases()
 {
     reader->setTagPresent(false);
     QCOMPARE(link->pn532_init(), 0);
@@ -126,7 +126,7 @@ void Pn532LinkTest::noTagFailsDetectionAndReleases()
     QVERIFY(!link->nfcReaderActive);
 }
 
-void Pn532LinkTest::staleReplyIsFlushed()
+void tst_Pn532Link::staleReplyIsFlushed()
 {
     // The SAMConfiguration reply comes twice; the copy must not pass for the next reply.
     R twice;
@@ -140,7 +140,7 @@ void Pn532LinkTest::staleReplyIsFlushed()
     QVERIFY(link->nfcTagPresent);
 }
 
-void Pn532LinkTest::blockWritePadsAndWaitsForTheTag()
+void tst_Pn532Link::blockWritePadsAndWaitsForTheTag()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -158,7 +158,7 @@ void Pn532LinkTest::blockWritePadsAndWaitsForTheTag()
     QCOMPARE(link->pn532_send_data(nullptr, 10), 1);
 }
 
-void Pn532LinkTest::refusedBlockWriteFails()
+void tst_Pn532Link::refusedBlockWriteFails()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -169,7 +169,7 @@ void Pn532LinkTest::refusedBlockWriteFails()
     QCOMPARE(reader->sramWrites().size(), 1);
 }
 
-void Pn532LinkTest::tagNeverReadyGivesUp()
+void tst_Pn532Link::tagNeverReadyGivesUp()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -182,7 +182,7 @@ void Pn532LinkTest::tagNeverReadyGivesUp()
     QCOMPARE(link->pn532_recv_data(nullptr, 16), 1);
 }
 
-void Pn532LinkTest::blockReadCopiesOnlyTheLength()
+void tst_Pn532Link::blockReadCopiesOnlyTheLength()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -198,5 +198,5 @@ void Pn532LinkTest::blockReadCopiesOnlyTheLength()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest) + 16, 48), QByteArray(48, char(0xAA)));
 }
 
-QTEST_GUILESS_MAIN(Pn532LinkTest)
+QTEST_GUILESS_MAIN(tst_Pn532Link)
 #include "tst_pn532_link.moc"

@@ -6,7 +6,7 @@
 
 // Replies of the reader that are garbled, or that answer another command, must never count
 // as the answer to the command just sent.
-class Pn532ReplyFaultsTest : public QObject, private SimReaderFixture
+class tst_Pn532ReplyFaults : public QObject, private SimReaderFixture
 {
     Q_OBJECT
 private slots:
@@ -19,17 +19,17 @@ private slots:
 
 using R = SimNfcReader::Reply;
 
-void Pn532ReplyFaultsTest::init()
+void tst_Pn532ReplyFaults::init()
 {
     QVERIFY(openReaderLink());
 }
 
-void Pn532ReplyFaultsTest::cleanup()
+void tst_Pn532ReplyFaults::cleanup()
 {
     closeReaderLink();
 }
 
-void Pn532ReplyFaultsTest::garbledActivationFails_data()
+void tst_Pn532ReplyFaults::garbledActivationFails_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("result");
@@ -40,7 +40,7 @@ void Pn532ReplyFaultsTest::garbledActivationFails_data()
 
 // The reader was activated by an earlier operation and never released (its release went
 // unanswered); the next activation stands or falls by its own reply.
-void Pn532ReplyFaultsTest::garbledActivationFails()
+void tst_Pn532ReplyFaults::garbledActivationFails()
 {
     QFETCH(int, kind);
     QFETCH(int, result);
@@ -53,7 +53,7 @@ void Pn532ReplyFaultsTest::garbledActivationFails()
     QCOMPARE(link->pn532_init(), result);
 }
 
-void Pn532ReplyFaultsTest::brokenSramReadIsNoBlock()
+void tst_Pn532ReplyFaults::brokenSramReadIsNoBlock()
 {
     QCOMPARE(link->pn532_init(), 0);
     QCOMPARE(link->pn532_list_target(), 0);
@@ -82,5 +82,5 @@ void Pn532ReplyFaultsTest::brokenSramReadIsNoBlock()
     QCOMPARE(result, 1);
 }
 
-QTEST_GUILESS_MAIN(Pn532ReplyFaultsTest)
+QTEST_GUILESS_MAIN(tst_Pn532ReplyFaults)
 #include "tst_pn532_reply_faults.moc"

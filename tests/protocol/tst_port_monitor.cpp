@@ -11,7 +11,7 @@
 #include <QThread>
 
 // The presence watcher with a faked system port list.
-class PortMonitorTest : public QObject
+class tst_PortMonitor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -25,6 +25,7 @@ private:
     // The monitor thread reads the fake list while the test changes it.
     QMutex portsMutex;
     QList<SerialPortEntry> fake;
+    QHash<QThread *, int> listings; // reads of the list, by the thread that read it
     void setPorts(const QList<SerialPortEntry> &list)
     {
         QMutexLocker lock(&portsMutex);
@@ -32,10 +33,32 @@ private:
     }
     void fakePorts()
     {
+        listings.clear();
         setSerialPortLister([this] {
             QMutexLocker lock(&portsMutex);
+            ++listings[QThread::currentThread()];
             return fake;
         });
+    }
+    int listingsBy(QThread *thread)
+    {
+        QMutexLocker lock(&portsMutex);
+        return listings.value(thread);
+    }
+    // Waits until the monitor has run count more checks of its own and the window has
+    // received whatever they reported.
+    bool waitForChecks(MonitorSerialPort *monitor, int count)
+    {
+        QThread *thread = monitor->thread();
+        const int target = listingsBy(thread) + count;
+        if (!QTest::qWaitFor([&] { return listingsBy(thread) >= target; }))
+            return false;
+        if (thread != QThread::currentThread()) {
+            // A round trip through the monitor's thread: what it emitted is queued here by now.
+            QMetaObject::invokeMethod(monitor, [] {}, Qt::BlockingQueuedConnection);
+            QCoreApplication::processEvents();
+        }
+        return true;
     }
     static void check(MonitorSerialPort &monitor)
     {
@@ -43,12 +66,12 @@ private:
     }
 };
 
-void PortMonitorTest::cleanup()
+void tst_PortMonitor::cleanup()
 {
     setSerialPortLister(nullptr);
 }
 
-void PortMonitorTest::presence_data()
+void tst_PortMonitor::presence_data()
 {
     QTest::addColumn<QString>("watchedName");
     QTest::addColumn<QString>("watchedMaker");
@@ -64,7 +87,7 @@ void PortMonitorTest::presence_data()
     QTest::newRow("empty name is absent") << "" << "" << QStringList{"ttyUSB0|FTDI"} << 1;
 }
 
-void PortMonitorTest::presence()
+void tst_PortMonitor::presence()
 {
     QFETCH(QString, watchedName);
     QFETCH(QString, watchedMaker);
@@ -89,20 +112,20 @@ void PortMonitorTest::presence()
         QCOMPARE(spy.first().first().toBool(), true);
 }
 
-void PortMonitorTest::vanishAndReturnBetweenChecks()
+void tst_PortMonitor::vanishAndReturnBetweenChecks()
 {
     setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
     fakePorts();
     MonitorSerialPort monitor;
-    monitor.setCheckInterval(100);
+    monitor.setCheckInterval(10);
     QSignalSpy spy(&monitor, &MonitorSerialPort::notifySerialChange);
     monitor.receiveDataFromMain(QVariantList() << QVariantMap{{"name", "ttyUSB0"}, {"manufacturer", "FTDI"}});
     monitor.monitorSerialStart();
-    QTest::qWait(250);
+    QVERIFY(waitForChecks(&monitor, 2));
     // Gone and back between two timer checks: nothing to report.
     setPorts({});
     setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
-    QTest::qWait(250);
+    QVERIFY(waitForChecks(&monitor, 2));
     QCOMPARE(spy.count(), 0);
     setPorts({});
     QTRY_COMPARE(spy.count(), 1);
@@ -111,7 +134,7 @@ void PortMonitorTest::vanishAndReturnBetweenChecks()
     QCOMPARE(spy.at(1).first().toBool(), false);
 }
 
-void PortMonitorTest::linkClosesAndReopensPort()
+void tst_PortMonitor::linkClosesAndReopensPort()
 {
     TempAppDir appDir;
     SimDevice device;
@@ -123,7 +146,7 @@ void PortMonitorTest::linkClosesAndReopensPort()
     info.portName = device.portPath();
     QVERIFY(link.initSerialPort(info));
     link.monitor_enable();
-    QTest::qWait(200);
+    QVERIFY(waitForChecks(link.monitor(), 2));
     QVERIFY2(link.port()->isOpen(), "a pty has no manufacturer and is still present");
 
     setPorts({});
@@ -133,8 +156,12 @@ void PortMonitorTest::linkClosesAndReopensPort()
 
     // With autoReopen off the notifications change nothing.
     link.setAutoReopen(false);
+    int reported = 0;
+    QObject context;
+    connect(link.monitor(), &MonitorSerialPort::notifySerialChange, &context, [&reported] { ++reported; });
     setPorts({});
-    QTest::qWait(200);
+    // Delivered after the link's own slot, which was connected first.
+    QTRY_COMPARE(reported, 1);
     QVERIFY(link.port()->isOpen());
     link.auto_close_serialport();
     QVERIFY(!link.port()->isOpen());
@@ -142,5 +169,5 @@ void PortMonitorTest::linkClosesAndReopensPort()
     QVERIFY(link.port()->isOpen());
 }
 
-QTEST_GUILESS_MAIN(PortMonitorTest)
+QTEST_GUILESS_MAIN(tst_PortMonitor)
 #include "tst_port_monitor.moc"

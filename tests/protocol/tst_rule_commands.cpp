@@ -10,7 +10,7 @@
 // built here byte by byte and decoded through the simulated device.
 using B = SimDevice::Behaviour;
 
-class RuleCommandsTest : public QObject, private SimLinkFixture
+class tst_RuleCommands : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -38,12 +38,12 @@ static QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-void RuleCommandsTest::init()
+void tst_RuleCommands::init()
 {
     QVERIFY(openSimLink());
 }
 
-void RuleCommandsTest::cleanup()
+void tst_RuleCommands::cleanup()
 {
     closeSimLink();
 }
@@ -60,7 +60,7 @@ static WvpRuleAction action(uint32_t level)
     return a;
 }
 
-void RuleCommandsTest::setFrames_data()
+void tst_RuleCommands::setFrames_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::addColumn<QString>("frame");
@@ -125,14 +125,14 @@ void RuleCommandsTest::setFrames_data()
                                 << "7e05070009017e";
 }
 
-void RuleCommandsTest::setFrames()
+void tst_RuleCommands::setFrames()
 {
     QFETCH(LinkCall, call);
     QFETCH(QString, frame);
     QCOMPARE(dryRun(call), "\n" + frame);
 }
 
-void RuleCommandsTest::textLengthLimit_data()
+void tst_RuleCommands::textLengthLimit_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("result");
@@ -142,7 +142,7 @@ void RuleCommandsTest::textLengthLimit_data()
     QTest::newRow("400") << 400 << 1;
 }
 
-void RuleCommandsTest::textLengthLimit()
+void tst_RuleCommands::textLengthLimit()
 {
     QFETCH(int, length);
     QFETCH(int, result);
@@ -158,7 +158,7 @@ void RuleCommandsTest::textLengthLimit()
     QCOMPARE(payload.size(), length + 2);
 }
 
-void RuleCommandsTest::getRequests()
+void tst_RuleCommands::getRequests()
 {
     WvpRuleHeader h;
     WvpRuleCondition c;
@@ -179,7 +179,7 @@ void RuleCommandsTest::getRequests()
              QString("\n7e0407000a077e"));
 }
 
-void RuleCommandsTest::headerAndConditionDecoding()
+void tst_RuleCommands::headerAndConditionDecoding()
 {
     device->setGetAnswer(hex("0503"), hex("01" "5a" "00080000" "00000104" "03000000"));
     device->setGetAnswer(hex("070302"), hex("01" "3c000000" "05000000"));
@@ -199,7 +199,7 @@ void RuleCommandsTest::headerAndConditionDecoding()
     QCOMPARE(c.setLockTime, 5u);
 }
 
-void RuleCommandsTest::actionDecoding_data()
+void tst_RuleCommands::actionDecoding_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<uint>("level");
@@ -212,7 +212,7 @@ void RuleCommandsTest::actionDecoding_data()
                                             << 30u;
 }
 
-void RuleCommandsTest::actionDecoding()
+void tst_RuleCommands::actionDecoding()
 {
     QFETCH(QByteArray, answer);
     device->setGetAnswer(hex("080201"), answer);
@@ -226,7 +226,7 @@ void RuleCommandsTest::actionDecoding()
     QCOMPARE(a.high, 2u);
 }
 
-void RuleCommandsTest::analogAndModbusDecoding()
+void tst_RuleCommands::analogAndModbusDecoding()
 {
     // The same bytes: the analog record reads lock time first, the Modbus record continue time.
     const QByteArray answer = hex("01" "05000000" "3c000000" "00004841" "000040c0");
@@ -248,7 +248,7 @@ void RuleCommandsTest::analogAndModbusDecoding()
     QCOMPARE(m.belowValue, -3.0f);
 }
 
-void RuleCommandsTest::timeDecoding()
+void tst_RuleCommands::timeDecoding()
 {
     // enable, second, minute, hour, day, month, year LE16, day of week.
     device->setGetAnswer(hex("0c02"), hex("01" "00" "1e" "07" "0f" "06" "e807" "03"));
@@ -265,7 +265,7 @@ void RuleCommandsTest::timeDecoding()
     QCOMPARE(t.time.dayOfWeek, uint8_t(3));
 }
 
-void RuleCommandsTest::textDecoding_data()
+void tst_RuleCommands::textDecoding_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("size");
@@ -276,7 +276,7 @@ void RuleCommandsTest::textDecoding_data()
     QTest::newRow("exactly the buffer") << QByteArray(64, 'y') << 64 << QByteArray(63, 'y');
 }
 
-void RuleCommandsTest::textDecoding()
+void tst_RuleCommands::textDecoding()
 {
     QFETCH(QByteArray, answer);
     QFETCH(int, size);
@@ -293,7 +293,7 @@ void RuleCommandsTest::textDecoding()
     QCOMPARE(area.mid(size), QByteArray(8, char(0xCC)));
 }
 
-void RuleCommandsTest::failedReadsLeaveRecords()
+void tst_RuleCommands::failedReadsLeaveRecords()
 {
     B silent;
     silent.kind = B::Silent;
@@ -314,7 +314,7 @@ void RuleCommandsTest::failedReadsLeaveRecords()
     QCOMPARE(link->wvp_set_rule_header(1, h), 1);
 }
 
-void RuleCommandsTest::oversizedAnswersStayInBounds_data()
+void tst_RuleCommands::oversizedAnswersStayInBounds_data()
 {
     QTest::addColumn<LinkCall>("call");
     QTest::newRow("header") << LinkCall([](qwvp &l) { WvpRuleHeader h; return l.wvp_get_rule_header(1, h); });
@@ -337,12 +337,12 @@ void RuleCommandsTest::oversizedAnswersStayInBounds_data()
     });
 }
 
-void RuleCommandsTest::oversizedAnswersStayInBounds()
+void tst_RuleCommands::oversizedAnswersStayInBounds()
 {
     QFETCH(LinkCall, call);
     device->setGetAnswer(QByteArray(), QByteArray(WVP_PAYLOAD_MAX, char(0xAB)));
     QCOMPARE(call(*link), 0);
 }
 
-QTEST_GUILESS_MAIN(RuleCommandsTest)
+QTEST_GUILESS_MAIN(tst_RuleCommands)
 #include "tst_rule_commands.moc"

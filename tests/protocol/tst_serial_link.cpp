@@ -3,11 +3,13 @@
 #include "SimLinkFixture.h"
 
 #include <QSerialPort>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <sys/resource.h>
 
 // Transactions of the link object against the simulated device over a pty.
-class SerialLinkTest : public QObject, private SimLinkFixture
+class tst_SerialLink : public QObject, private SimLinkFixture
 {
     Q_OBJECT
 private slots:
@@ -19,6 +21,7 @@ private slots:
     void getAndSet();
     void answerInPieces();
     void lateAnswerIgnored();
+    void doubledAnswer_data();
     void doubledAnswer();
     void recordingAndDryRun();
     void getCopiesOnlyDestinationSize();
@@ -28,17 +31,17 @@ private slots:
 
 using B = SimDevice::Behaviour;
 
-void SerialLinkTest::init()
+void tst_SerialLink::init()
 {
     QVERIFY(openSimLink());
 }
 
-void SerialLinkTest::cleanup()
+void tst_SerialLink::cleanup()
 {
     closeSimLink();
 }
 
-void SerialLinkTest::login_data()
+void tst_SerialLink::login_data()
 {
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<int>("kind");
@@ -48,7 +51,7 @@ void SerialLinkTest::login_data()
     QTest::newRow("silent") << QByteArray("123456") << int(B::Silent) << 6;
 }
 
-void SerialLinkTest::login()
+void tst_SerialLink::login()
 {
     QFETCH(QByteArray, password);
     QFETCH(int, kind);
@@ -66,7 +69,7 @@ void SerialLinkTest::login()
         QVERIFY(clock.elapsed() < 400);
 }
 
-void SerialLinkTest::getAndSet_data()
+void tst_SerialLink::getAndSet_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<int>("kind");
@@ -83,7 +86,7 @@ void SerialLinkTest::getAndSet_data()
     QTest::newRow("SET silent") << QByteArray::fromHex("050b01") << int(B::Silent) << 0 << 1 << QByteArray();
 }
 
-void SerialLinkTest::getAndSet()
+void tst_SerialLink::getAndSet()
 {
     QFETCH(QByteArray, request);
     QFETCH(int, kind);
@@ -107,7 +110,7 @@ void SerialLinkTest::getAndSet()
         QCOMPARE(dest[0], uint8_t(0));  // a failed GET leaves the destination untouched
 }
 
-void SerialLinkTest::answerInPieces()
+void tst_SerialLink::answerInPieces()
 {
     device->setGetAnswer(QByteArray::fromHex("41"), QByteArray(300, 'x'));
     B split;
@@ -125,7 +128,7 @@ void SerialLinkTest::answerInPieces()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), 300), QByteArray(300, 'x'));
 }
 
-void SerialLinkTest::lateAnswerIgnored()
+void tst_SerialLink::lateAnswerIgnored()
 {
     // The SET answer comes after its transaction gave up and after the next GET went out:
     // the GET must take its own answer, not the stray 0x85.
@@ -142,28 +145,48 @@ void SerialLinkTest::lateAnswerIgnored()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("KQ2381"));
 }
 
-void SerialLinkTest::doubledAnswer()
+void tst_SerialLink::doubledAnswer_data()
 {
-    // Two answers in one read: the first is taken, the second is stale for the next request.
+    QTest::addColumn<int>("gapMs");  // between answer and copy
+    QTest::addColumn<bool>("eventLoop");
+    QTest::newRow("copy in the same read") << 0 << true;
+    QTest::newRow("copy still in the driver") << 30 << false;
+}
+
+void tst_SerialLink::doubledAnswer()
+{
+    // Two answers in one read: the first is taken, the second is stale for the next request,
+    // wherever it waits when that request goes out.
+    QFETCH(int, gapMs);
+    QFETCH(bool, eventLoop);
     device->setGetAnswer(QByteArray::fromHex("01"), "KQ2381");
     device->setGetAnswer(QByteArray::fromHex("02"), "0123");
     B twice;
     twice.kind = B::Twice;
+    twice.gapMs = gapMs;
     device->pushBehaviour(twice);
     uint8_t dest[WVP_PAYLOAD_MAX] = {};
     const uint8_t first[] = {0x01};
     const int written = device->writeCount();
     QCOMPARE(link->wvpGet(dest, sizeof dest, first, 1), 0);
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("KQ2381"));
-    // The copy is on the line before the next request goes out.
-    QTRY_COMPARE(device->writeCount(), written + 2);
+    if (eventLoop) {
+        QTRY_COMPARE(device->writeCount(), written + 2);
+    } else {
+        // No event loop meanwhile: the port does not read the copy in before the request.
+        QElapsedTimer clock;
+        clock.start();
+        while (device->writeCount() < written + 2 && clock.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCOMPARE(device->writeCount(), written + 2);
+    }
     std::memset(dest, 0, sizeof dest);
     const uint8_t second[] = {0x02};
     QCOMPARE(link->wvpGet(dest, sizeof dest, second, 1), 0);
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest)), QByteArray("0123"));
 }
 
-void SerialLinkTest::recordingAndDryRun()
+void tst_SerialLink::recordingAndDryRun()
 {
     link->setFrameRecording(true);
     QCOMPARE(link->wvpPing(), 0);
@@ -187,7 +210,7 @@ void SerialLinkTest::recordingAndDryRun()
     QCOMPARE(device->frameCount(), 3);
 }
 
-void SerialLinkTest::getCopiesOnlyDestinationSize()
+void tst_SerialLink::getCopiesOnlyDestinationSize()
 {
     device->setGetAnswer(QByteArray::fromHex("02"), QByteArray(64, 'v'));
     uint8_t dest[8 + 4] = {};
@@ -196,7 +219,7 @@ void SerialLinkTest::getCopiesOnlyDestinationSize()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), 12), QByteArray(8, 'v') + QByteArray(4, '\0'));
 }
 
-void SerialLinkTest::closedPortFailsAtOnce()
+void tst_SerialLink::closedPortFailsAtOnce()
 {
     link->readTimeout = 12000;
     link->setAnswerGraceMs(12000);
@@ -219,20 +242,22 @@ static double cpuSeconds()
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void SerialLinkTest::killedPeerLeavesProgramIdle()
+void tst_SerialLink::killedPeerLeavesProgramIdle()
 {
     QCOMPARE(link->wvpPing(), 0);
     device->kill();
-    QTest::qWait(100);
+    QTRY_VERIFY(!link->port()->isOpen());
     const double before = cpuSeconds();
-    QTest::qWait(2000);
+    // Idleness is CPU time over a stretch of wall time: this one needs the clock. A loop
+    // spinning on the hang-up would use most of it.
+    QTest::qWait(500);
     const double used = cpuSeconds() - before;
-    QVERIFY2(used < 0.3, qPrintable(QString("CPU time after the peer vanished: %1 s").arg(used)));
+    QVERIFY2(used < 0.15, qPrintable(QString("CPU time after the peer vanished: %1 s").arg(used)));
     QVERIFY(!link->port()->isOpen());
     const uint8_t request[] = {0x01};
     uint8_t dest[WVP_PAYLOAD_MAX] = {};
     QCOMPARE(link->wvpGet(dest, sizeof dest, request, 1), 1);
 }
 
-QTEST_GUILESS_MAIN(SerialLinkTest)
+QTEST_GUILESS_MAIN(tst_SerialLink)
 #include "tst_serial_link.moc"

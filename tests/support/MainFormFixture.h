@@ -1,6 +1,7 @@
 #ifndef MAINFORMFIXTURE_H
 #define MAINFORMFIXTURE_H
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStringList>
@@ -10,17 +11,30 @@
 
 // The main form built on a bare window, its widgets found by name. Header only, for the
 // widget tests; they include the form's ui_zelktool.h before it (the support library itself
-// has no widgets and generates no forms).
-struct MainFormFixture
+// has no widgets and generates no forms). MainFormOn<W> builds it on a window of type W, such
+// as a stand-in whose slots count what the form connects to them by name.
+template <class Window>
+struct MainFormOn
 {
-    QMainWindow window;
+    Window window;
     Ui_zelkTool ui;
 
-    MainFormFixture() { setupMainForm(&ui, &window); }
+    MainFormOn() { setupMainForm(&ui, &window); }
+
+    // Shows the window at the form's size with page current (if given); false if it never
+    // comes on screen.
+    bool showPage(QWidget *page = nullptr)
+    {
+        if (page)
+            ui.stackedWidget->setCurrentWidget(page);
+        window.resize(1222, 777);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
 
     template <class T> T *get(const QString &name)
     {
-        T *w = window.findChild<T *>(name);
+        T *w = window.template findChild<T *>(name);
         if (!w)
             qWarning("missing %s", qPrintable(name));
         return w;
@@ -49,6 +63,14 @@ struct MainFormFixture
         QCOMPARE(edit->text().size(), limit);
     }
 };
+
+using MainFormFixture = MainFormOn<QMainWindow>;
+
+// The Chinese catalogue as the build leaves it beside the program.
+inline QString builtCatalogue()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../app/translations/zh_CN.qm");
+}
 
 // A rich text as the form keeps it: each paragraph in <p>, in the empty head and body uic writes.
 inline QString html(const QStringList &paragraphs)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include <memory>
 
@@ -20,6 +21,36 @@
 // cleanup(). Header only, for the widget tests (the support library itself has no widgets).
 class ShownWindowTest
 {
+public:
+    // Connects a shown window to the simulated reader on `port` through its own dialog, NFC
+    // chosen, the port listed as a CH340 adapter, and shortens the worker's NFC waits. The port
+    // stays listed: the caller clears the lister once the window is gone. Open to test classes
+    // that keep their own window.
+    static void connectThroughNfcDialog(zelkTool *window, const QString &port)
+    {
+        setSerialPortLister([port] {
+            return QList<SerialPortEntry>{{port, QStringLiteral("USB-SERIAL CH340"), QStringLiteral("sim")}};
+        });
+        widget<QPushButton>(window, "serialInfobtn")->click();
+        SerialPortSetting *dialog = window->serialPortSetting;
+        widget<QComboBox>(dialog, "type_cbx")->setCurrentIndex(1);
+        QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
+        ports->setCurrentIndex(ports->findText(port));
+        QCOMPARE(ports->currentText(), port);
+        widget<QPushButton>(dialog, "save_btn")->click();
+        shortenNfcWaits(window);
+    }
+    // Shortens the worker's waits on the reader and the tag.
+    static void shortenNfcWaits(zelkTool *window)
+    {
+        wvpThread *worker = window->worker;
+        QMetaObject::invokeMethod(worker, [worker] {
+            worker->session->setPn532WaitMs(150);
+            worker->session->setNfcPausePercent(0);
+            worker->setWaitScale(0.01);
+        }, Qt::BlockingQueuedConnection);
+    }
+
 protected:
     void openWindow()
     {

@@ -1,50 +1,21 @@
 #include "SimDevice.h"
 
-#include "PtyWrite.h"
-
 #include <chrono>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+#include <thread>
 
 SimDevice::SimDevice()
 {
-    if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
-        qFatal("SimDevice: openpty failed");
-    termios tio {};
-    tcgetattr(slaveFd, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(slaveFd, TCSANOW, &tio);
-    slavePath = QString::fromLocal8Bit(ttyname(slaveFd));
-    if (pipe(wakePipe) != 0)
-        qFatal("SimDevice: pipe failed");
-    thread = std::thread([this] { run(); });
+    line.start([this](const QByteArray &bytes) { receive(bytes); }, [this] { lineHungUp(); });
 }
 
 SimDevice::~SimDevice()
 {
     kill();
-    if (slaveFd >= 0)
-        ::close(slaveFd);
-    ::close(wakePipe[0]);
-    ::close(wakePipe[1]);
 }
 
 void SimDevice::kill()
 {
-    if (thread.joinable()) {
-        stopping = true;
-        const char wake = 1;
-        (void)::write(wakePipe[1], &wake, 1);
-        thread.join();
-    }
-    std::lock_guard<std::mutex> lock(mutex);
-    if (masterFd >= 0) {
-        ::close(masterFd);
-        masterFd = -1;
-    }
+    line.close();
 }
 
 void SimDevice::setPassword(const QByteArray &value)
@@ -86,10 +57,7 @@ void SimDevice::setDefaultBehaviour(const Behaviour &behaviour)
 void SimDevice::watchLine()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (slaveFd >= 0) {
-        ::close(slaveFd);
-        slaveFd = -1;
-    }
+    line.releaseSlave();
     lineWatched = true;
     lineOpen = true;
 }
@@ -146,79 +114,60 @@ QByteArray SimDevice::frame(uint8_t type, const QByteArray &payload)
 
 void SimDevice::writeAll(const QByteArray &bytes)
 {
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        fd = masterFd;
-    }
-    if (fd < 0)
-        return;
-    writeAllToPty(fd, bytes);
-    ++writes;
+    if (line.write(bytes))
+        ++writes;
 }
 
-void SimDevice::run()
+void SimDevice::drain()
 {
-    char buffer[4096];
-    while (!stopping) {
-        pollfd fds[2] = {{masterFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0)
-            continue;
-        if (fds[1].revents)
+    line.drain();
+}
+
+// With no one holding the slave side, a hang-up is the program's close.
+void SimDevice::lineHungUp()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (lineWatched && lineOpen) {
+        lineOpen = false;
+        log.append(QStringLiteral("close"));
+        framesChanged.notify_all();
+    }
+}
+
+void SimDevice::receive(const QByteArray &bytes)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (lineWatched && !lineOpen) {
+            lineOpen = true;
+            log.append(QStringLiteral("open"));
+        }
+    }
+    rx.append(bytes);
+    // Frames by their length field; resynchronise on garbage.
+    for (;;) {
+        const int start = rx.indexOf(char(0x7E));
+        if (start < 0) {
+            rx.clear();
             break;
-        if (fds[0].revents & POLLHUP) {
-            // With no one holding the slave side, a hang-up is the program's close.
-            std::lock_guard<std::mutex> lock(mutex);
-            if (lineWatched && lineOpen) {
-                lineOpen = false;
-                log.append(QStringLiteral("close"));
-                framesChanged.notify_all();
-            }
         }
-        if (!(fds[0].revents & POLLIN)) {
-            // No one has the slave open yet: avoid spinning on POLLHUP.
-            if (fds[0].revents & POLLHUP)
-                ::usleep(2000);
+        rx.remove(0, start);
+        if (rx.size() < 4)
+            break;
+        const int length = uint8_t(rx[2]) | (uint8_t(rx[3]) << 8);
+        if (length < 5) {
+            rx.remove(0, 1);
             continue;
         }
-        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
-        if (n <= 0) {
-            ::usleep(2000);
+        if (rx.size() < length)
+            break;
+        if (uint8_t(rx[length - 1]) != 0x7E) {
+            rx.remove(0, 1);
             continue;
         }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (lineWatched && !lineOpen) {
-                lineOpen = true;
-                log.append(QStringLiteral("open"));
-            }
-        }
-        rx.append(buffer, int(n));
-        // Frames by their length field; resynchronise on garbage.
-        for (;;) {
-            const int start = rx.indexOf(char(0x7E));
-            if (start < 0) {
-                rx.clear();
-                break;
-            }
-            rx.remove(0, start);
-            if (rx.size() < 4)
-                break;
-            const int length = uint8_t(rx[2]) | (uint8_t(rx[3]) << 8);
-            if (length < 5) {
-                rx.remove(0, 1);
-                continue;
-            }
-            if (rx.size() < length)
-                break;
-            if (uint8_t(rx[length - 1]) != 0x7E) {
-                rx.remove(0, 1);
-                continue;
-            }
-            const QByteArray whole = rx.left(length);
-            rx.remove(0, length);
-            handleFrame(whole);
-        }
+        const QByteArray whole = rx.left(length);
+        rx.remove(0, length);
+        handleFrame(whole);
     }
 }
 
@@ -271,8 +220,11 @@ void SimDevice::handleFrame(const QByteArray &whole)
         return;
     }
     writeAll(*answer);
-    if (behaviour.kind == Behaviour::Twice)
+    if (behaviour.kind == Behaviour::Twice) {
+        if (behaviour.gapMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(behaviour.gapMs));
         writeAll(*answer);
+    }
 }
 
 // The device's own rules, from the frame type table. A custom handler may return a whole

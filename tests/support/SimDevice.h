@@ -7,13 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "PtyPeer.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 // A simulated wvp device on the master side of a real pseudo-terminal. The program under
 // test opens portPath() with QSerialPort. Frames are reassembled from the byte stream,
@@ -27,7 +28,7 @@ public:
         enum Kind { Answer, Silent, Refuse, Twice, Split } kind = Answer;
         int delayMs = 0;    // before the answer starts
         int pieces = 1;     // Split: number of writes
-        int gapMs = 0;      // Split: pause between writes
+        int gapMs = 0;      // Split, Twice: pause between writes
     };
 
     // The bytes to answer a request with (a whole frame, or anything), or nothing for the defaults.
@@ -36,7 +37,7 @@ public:
     SimDevice();
     ~SimDevice();
 
-    QString portPath() const { return slavePath; }
+    QString portPath() const { return line.path(); }
 
     void setPassword(const QByteArray &password);
     // GET answers are found by the longest key that the request payload starts with.
@@ -61,22 +62,20 @@ public:
     int frameCount() const;
     int writeCount() const { return writes; }   // answers (and raw bytes) written so far
     bool waitForFrames(int count, int timeoutMs) const;
+    // Returns once every byte the program wrote to the line before the call has been read
+    // and handled: after it, a frame missing from the log was not sent.
+    void drain();
     void clearLog();
 
     static QByteArray frame(uint8_t type, const QByteArray &payload);
 
 private:
-    void run();
+    void receive(const QByteArray &bytes);
+    void lineHungUp();
     void handleFrame(const QByteArray &frame);
     std::optional<QByteArray> defaultAnswer(uint8_t type, const QByteArray &payload);
     void writeAll(const QByteArray &bytes);
 
-    int masterFd = -1;
-    int slaveFd = -1;
-    int wakePipe[2] = {-1, -1};
-    QString slavePath;
-    std::thread thread;
-    std::atomic<bool> stopping{false};
     std::atomic<int> writes{0};
 
     mutable std::mutex mutex;
@@ -92,6 +91,8 @@ private:
     QByteArray rx;
     bool lineWatched = false;
     bool lineOpen = true;
+    // Last, so that it goes first: its thread calls into the members above.
+    PtyPeer line;
 };
 
 #endif // SIMDEVICE_H

@@ -1,12 +1,7 @@
 #include "SimNfcReader.h"
 
-#include "PtyWrite.h"
-
 #include <chrono>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -64,28 +59,12 @@ bool carriesPassword(uint8_t command)
 
 SimNfcReader::SimNfcReader()
 {
-    if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
-        qFatal("SimNfcReader: openpty failed");
-    termios tio {};
-    tcgetattr(slaveFd, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(slaveFd, TCSANOW, &tio);
-    slavePath = QString::fromLocal8Bit(ttyname(slaveFd));
-    if (pipe(wakePipe) != 0)
-        qFatal("SimNfcReader: pipe failed");
-    thread = std::thread([this] { run(); });
+    line.start([this](const QByteArray &bytes) { receive(bytes); });
 }
 
 SimNfcReader::~SimNfcReader()
 {
-    stopping = true;
-    const char wake = 1;
-    (void)::write(wakePipe[1], &wake, 1);
-    thread.join();
-    ::close(masterFd);
-    ::close(slaveFd);
-    ::close(wakePipe[0]);
-    ::close(wakePipe[1]);
+    line.close();
 }
 
 void SimNfcReader::setReaderPresent(bool present)
@@ -258,45 +237,27 @@ QByteArray SimNfcReader::replyHeader(uint8_t status, int32_t length)
 
 void SimNfcReader::writeAll(const QByteArray &bytes)
 {
-    writeAllToPty(masterFd, bytes);
+    line.write(bytes);
 }
 
-void SimNfcReader::run()
+void SimNfcReader::receive(const QByteArray &bytes)
 {
-    char buffer[4096];
-    while (!stopping) {
-        pollfd fds[2] = {{masterFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0)
-            continue;
-        if (fds[1].revents)
+    rx.append(bytes);
+    for (;;) {
+        int consumed = 0;
+        QByteArray body;
+        const Parse parsed = parseHostFrame(rx, consumed, body);
+        if (parsed == Parse::Incomplete)
             break;
-        if (!(fds[0].revents & POLLIN)) {
-            if (fds[0].revents & POLLHUP)
-                ::usleep(2000);
+        const QByteArray frame = rx.left(consumed);
+        rx.remove(0, consumed);
+        if (parsed == Parse::Bad) {
+            std::lock_guard<std::mutex> lock(mutex);
+            frameLog.append(frame);
+            checksumsValid = false;
             continue;
         }
-        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
-        if (n <= 0) {
-            ::usleep(2000);
-            continue;
-        }
-        rx.append(buffer, int(n));
-        for (;;) {
-            int consumed = 0;
-            QByteArray body;
-            const Parse parsed = parseHostFrame(rx, consumed, body);
-            if (parsed == Parse::Incomplete)
-                break;
-            const QByteArray frame = rx.left(consumed);
-            rx.remove(0, consumed);
-            if (parsed == Parse::Bad) {
-                std::lock_guard<std::mutex> lock(mutex);
-                frameLog.append(frame);
-                checksumsValid = false;
-                continue;
-            }
-            handleCommand(frame, body);
-        }
+        handleCommand(frame, body);
     }
 }
 

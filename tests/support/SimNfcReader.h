@@ -7,10 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include "PtyPeer.h"
+
 #include <deque>
 #include <mutex>
-#include <thread>
 
 // A simulated PN532 reader on the master side of a real pseudo-terminal, with an NTAG I2C
 // tag in its field whose 64-byte SRAM (pages F0h-FFh) is the mailbox to a simulated sensor
@@ -42,7 +42,7 @@ public:
     SimNfcReader();
     ~SimNfcReader();
 
-    QString portPath() const { return slavePath; }
+    QString portPath() const { return line.path(); }
 
     // An absent reader never answers; without a tag the reader finds no target and every
     // exchange with the tag times out.
@@ -86,20 +86,13 @@ public:
     static QByteArray replyHeader(uint8_t status, int32_t length);
 
 private:
-    void run();
+    void receive(const QByteArray &bytes);
     void handleCommand(const QByteArray &frame, const QByteArray &body);
     QByteArray answer(const QByteArray &body);
     QByteArray communicateThru(const QByteArray &data);
     void sensorReceives(const QByteArray &block);
     void sendReply(const QByteArray &response, const Reply &how);
     void writeAll(const QByteArray &bytes);
-
-    int masterFd = -1;
-    int slaveFd = -1;
-    int wakePipe[2] = {-1, -1};
-    QString slavePath;
-    std::thread thread;
-    std::atomic<bool> stopping{false};
 
     mutable std::mutex mutex;
     bool readerPresent = true;
@@ -127,6 +120,8 @@ private:
     QList<Message> messageLog;
     QList<QByteArray> writeLog;
     QByteArray rx;
+    // Last, so that it goes first: its thread calls into the members above.
+    PtyPeer line;
 };
 
 #endif // SIMNFCREADER_H

@@ -3,7 +3,7 @@
 #include "Conversions.h"
 
 // Text and byte conversions; expected bytes written by hand.
-class ConversionsTest : public QObject
+class tst_Conversions : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,7 +21,7 @@ private slots:
 
 static QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
-void ConversionsTest::bytesToText()
+void tst_Conversions::bytesToText()
 {
     const uint8_t withNul[] = {0x41, 0x00, 0x42};
     const QString s = bytesToString(withNul, 3);
@@ -40,7 +40,7 @@ void ConversionsTest::bytesToText()
     QCOMPARE(bytesToHex(eui, 8), QString("70b3d57ed00001a2"));
 }
 
-void ConversionsTest::stringToHexInOrder_data()
+void tst_Conversions::stringToHexInOrder_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes"); // what lands in a buffer of 0xEE bytes
@@ -53,7 +53,7 @@ void ConversionsTest::stringToHexInOrder_data()
     QTest::newRow("sign is not a digit") << "+1" << hex("00eeeeeeee");
 }
 
-void ConversionsTest::stringToHexInOrder()
+void tst_Conversions::stringToHexInOrder()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -63,7 +63,7 @@ void ConversionsTest::stringToHexInOrder()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(out), 5), bytes);
 }
 
-void ConversionsTest::hexToBytesReversed_data()
+void tst_Conversions::hexToBytesReversed_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
@@ -82,7 +82,7 @@ void ConversionsTest::hexToBytesReversed_data()
     QTest::newRow("bad pair") << "zz01" << 2 << hex("0100eeeeeeee");
 }
 
-void ConversionsTest::hexToBytesReversed()
+void tst_Conversions::hexToBytesReversed()
 {
     QFETCH(QString, text);
     QFETCH(int, count);
@@ -94,7 +94,7 @@ void ConversionsTest::hexToBytesReversed()
 }
 
 // A text longer than the caller's buffer, or than 512 digits, writes no byte beyond it.
-void ConversionsTest::hexReadersStayInsideTheirBuffers()
+void tst_Conversions::hexReadersStayInsideTheirBuffers()
 {
     uint8_t out[4 + 2];
     memset(out, 0xee, sizeof out);
@@ -115,7 +115,7 @@ void ConversionsTest::hexReadersStayInsideTheirBuffers()
     QCOMPARE(big.at(HEX_TEXT_MAX_BYTES), uint8_t(0xee));
 }
 
-void ConversionsTest::ipv4_data()
+void tst_Conversions::ipv4_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -134,14 +134,14 @@ void ConversionsTest::ipv4_data()
     QTest::newRow("host name") << "broker.example.com.x" << false;
 }
 
-void ConversionsTest::ipv4()
+void tst_Conversions::ipv4()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isValidIpv4(text), valid);
 }
 
-void ConversionsTest::version_data()
+void tst_Conversions::version_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -155,7 +155,7 @@ void ConversionsTest::version_data()
     QTest::newRow("third part ignored") << "2.0.5" << "2.0.1" << false;
 }
 
-void ConversionsTest::version()
+void tst_Conversions::version()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -163,5 +163,5 @@ void ConversionsTest::version()
     QCOMPARE(compareVersion(a, b), newer);
 }
 
-QTEST_GUILESS_MAIN(ConversionsTest)
+QTEST_GUILESS_MAIN(tst_Conversions)
 #include "tst_conversions.moc"

@@ -16,7 +16,7 @@ using B = SimDevice::Behaviour;
 // The factory reset on both links and the device clock setting, against the simulated
 // device and the simulated reader: restart waits, the port released for the DU4 and LoRa
 // models, the re-login, the clock fields in UTC, the zone in tenths of an hour.
-class FactoryResetTest : public QObject
+class tst_FactoryReset : public QObject
 {
     Q_OBJECT
 private slots:
@@ -114,7 +114,7 @@ const QVariantList REQUEST{QVariantMap{{"password", "123456"}}};
 
 } // namespace
 
-void FactoryResetTest::cleanup()
+void tst_FactoryReset::cleanup()
 {
     if (tzChanged) {
         if (savedTz.isNull())
@@ -127,7 +127,7 @@ void FactoryResetTest::cleanup()
     appDir.reset();
 }
 
-void FactoryResetTest::setTimeZone(const QByteArray &tz)
+void tst_FactoryReset::setTimeZone(const QByteArray &tz)
 {
     if (!tzChanged) {
         savedTz = qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ") : QByteArray();
@@ -137,7 +137,7 @@ void FactoryResetTest::setTimeZone(const QByteArray &tz)
     tzset();
 }
 
-void FactoryResetTest::serialReset_data()
+void tst_FactoryReset::serialReset_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("du4");
@@ -160,7 +160,7 @@ void FactoryResetTest::serialReset_data()
         << QStringList{"waiting 1", "waiting 0", "stage 1 0", "progress -6"};
 }
 
-void FactoryResetTest::serialReset()
+void tst_FactoryReset::serialReset()
 {
     QFETCH(QString, product);
     QFETCH(bool, du4);
@@ -195,7 +195,7 @@ void FactoryResetTest::serialReset()
 
 enum SerialFailure { ResetUnanswered, LoginRefused, ClockRefused };
 
-void FactoryResetTest::serialResetFailures_data()
+void tst_FactoryReset::serialResetFailures_data()
 {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QStringList>("wire");
@@ -209,7 +209,7 @@ void FactoryResetTest::serialResetFailures_data()
         << QStringList{"waiting 1", "stage 1 0", "waiting 0", "error 1 15"};
 }
 
-void FactoryResetTest::serialResetFailures()
+void tst_FactoryReset::serialResetFailures()
 {
     QFETCH(int, failure);
     QFETCH(QStringList, wire);
@@ -239,7 +239,7 @@ void FactoryResetTest::serialResetFailures()
 
 // A new connection asked for while the reset waits for the restart must not take the port
 // from under the reset's re-login and clock setting: it runs when the reset is done.
-void FactoryResetTest::connectionDuringResetWaits()
+void tst_FactoryReset::connectionDuringResetWaits()
 {
     SimDevice first, second;
     second.setPassword("654321");
@@ -264,7 +264,7 @@ void FactoryResetTest::connectionDuringResetWaits()
 
 enum NfcCase { NfcDone, NfcWrongPassword, NfcFails, NfcLengthNotEchoed, NfcNoTag };
 
-void FactoryResetTest::nfcReset_data()
+void tst_FactoryReset::nfcReset_data()
 {
     QTest::addColumn<int>("nfcCase");
     QTest::addColumn<QStringList>("events");
@@ -282,7 +282,7 @@ void FactoryResetTest::nfcReset_data()
     QTest::newRow("no tag") << int(NfcNoTag) << QStringList{"stage 2 0", "stage 3 1"} << QStringList();
 }
 
-void FactoryResetTest::nfcReset()
+void tst_FactoryReset::nfcReset()
 {
     QFETCH(int, nfcCase);
     QFETCH(QStringList, events);
@@ -315,7 +315,7 @@ void FactoryResetTest::nfcReset()
     }
 }
 
-void FactoryResetTest::deviceTimeRoutes_data()
+void tst_FactoryReset::deviceTimeRoutes_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QByteArray>("tz");
@@ -330,7 +330,7 @@ void FactoryResetTest::deviceTimeRoutes_data()
     QTest::newRow("VU742: seconds") << "VU742" << QByteArray("UTC0") << 6;
 }
 
-void FactoryResetTest::deviceTimeRoutes()
+void tst_FactoryReset::deviceTimeRoutes()
 {
     QFETCH(QString, product);
     QFETCH(QByteArray, tz);
@@ -343,7 +343,7 @@ void FactoryResetTest::deviceTimeRoutes()
     int result = -1;
     fixture.run([&] { result = w->setDeviceTime(REQUEST, product); });
     QCOMPARE(result, 0);
-    QTest::qWait(50);
+    device.drain();
     QList<QByteArray> sets;
     wireOf(device, &sets);
     if (sent == 0) {
@@ -357,7 +357,7 @@ void FactoryResetTest::deviceTimeRoutes()
     }
 }
 
-void FactoryResetTest::zones_data()
+void tst_FactoryReset::zones_data()
 {
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<int>("zone");
@@ -371,7 +371,7 @@ void FactoryResetTest::zones_data()
     }
 }
 
-void FactoryResetTest::zones()
+void tst_FactoryReset::zones()
 {
     QFETCH(QByteArray, tz);
     QFETCH(int, zone);
@@ -411,5 +411,5 @@ void FactoryResetTest::zones()
     QCOMPARE(waiting.at(0).at(0).toBool(), false);
 }
 
-QTEST_GUILESS_MAIN(FactoryResetTest)
+QTEST_GUILESS_MAIN(tst_FactoryReset)
 #include "tst_factory_reset.moc"

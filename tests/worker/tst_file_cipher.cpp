@@ -10,7 +10,7 @@
 
 // The firmware file cipher: its byte order against FIPS-197 and the openssl tool, the
 // key-text rule, zero padding, and the errors a caller sees instead of garbage.
-class FileCipherTest : public QObject
+class tst_FileCipher : public QObject
 {
     Q_OBJECT
 private slots:
@@ -83,17 +83,17 @@ void captureMessage(QtMsgType, const QMessageLogContext &, const QString &messag
 
 } // namespace
 
-void FileCipherTest::init()
+void tst_FileCipher::init()
 {
     appDir.reset(new TempAppDir);
 }
 
-void FileCipherTest::cleanup()
+void tst_FileCipher::cleanup()
 {
     appDir.reset();
 }
 
-QByteArray FileCipherTest::writeRandomFile(const QString &name, int size)
+QByteArray tst_FileCipher::writeRandomFile(const QString &name, int size)
 {
     QByteArray data(size, '\0');
     QRandomGenerator random(quint32(size) * 7919u + 1u);
@@ -103,7 +103,7 @@ QByteArray FileCipherTest::writeRandomFile(const QString &name, int size)
     return data;
 }
 
-void FileCipherTest::fipsBlockInFileOrder()
+void tst_FileCipher::fipsBlockInFileOrder()
 {
     // FIPS-197 appendix C.1 key, plaintext and ciphertext, each transposed by hand.
     const QByteArray key = QByteArray::fromHex("0004080c0105090d02060a0e03070b0f");
@@ -117,7 +117,7 @@ void FileCipherTest::fipsBlockInFileOrder()
     QCOMPARE(block.toHex(), plain.toHex());
 }
 
-void FileCipherTest::keyText_data()
+void tst_FileCipher::keyText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("result");
@@ -134,7 +134,7 @@ void FileCipherTest::keyText_data()
     QTest::newRow("blank inside") << QByteArray("01234567 9abcdef01") << int(FileCipher::BadKeyText) << QByteArray();
 }
 
-void FileCipherTest::keyText()
+void tst_FileCipher::keyText()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, result);
@@ -155,7 +155,7 @@ void FileCipherTest::keyText()
     QCOMPARE(FileCipher::keyFromText(nullptr, reinterpret_cast<uint8_t *>(out.data())), int(FileCipher::BadKeyText));
 }
 
-void FileCipherTest::keyTextOnlyFirst17Count()
+void tst_FileCipher::keyTextOnlyFirst17Count()
 {
     writeRandomFile("in.bin", 100);
     int first = -1, second = -1, third = -1;
@@ -169,7 +169,7 @@ void FileCipherTest::keyTextOnlyFirst17Count()
     QVERIFY(a != c);
 }
 
-void FileCipherTest::padding_data()
+void tst_FileCipher::padding_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("padded");
@@ -180,7 +180,7 @@ void FileCipherTest::padding_data()
     QTest::newRow("1024 bytes") << 1024 << 1024;
 }
 
-void FileCipherTest::padding()
+void tst_FileCipher::padding()
 {
     QFETCH(int, size);
     QFETCH(int, padded);
@@ -203,7 +203,7 @@ void FileCipherTest::padding()
     QCOMPARE(result, int(FileCipher::Ok));
 }
 
-void FileCipherTest::matchesOpensslOnTransposedBlocks()
+void tst_FileCipher::matchesOpensslOnTransposedBlocks()
 {
     const QString openssl = QStandardPaths::findExecutable("openssl");
     if (openssl.isEmpty())
@@ -232,7 +232,7 @@ void FileCipherTest::matchesOpensslOnTransposedBlocks()
     QVERIFY(standard != ours);
 }
 
-void FileCipherTest::errors_data()
+void tst_FileCipher::errors_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
@@ -242,7 +242,7 @@ void FileCipherTest::errors_data()
     QTest::newRow("output in missing directory") << "in.bin" << "nowhere/out.bin" << int(FileCipher::OutputUnwritable);
 }
 
-void FileCipherTest::errors()
+void tst_FileCipher::errors()
 {
     QFETCH(QString, input);
     QFETCH(QString, output);
@@ -262,7 +262,7 @@ void FileCipherTest::errors()
     }
 }
 
-void FileCipherTest::bufferTooSmallLeavesBufferAlone()
+void tst_FileCipher::bufferTooSmallLeavesBufferAlone()
 {
     writeRandomFile("in.bin", 1000);
     QByteArray buffer(1007, '\x55');
@@ -273,7 +273,7 @@ void FileCipherTest::bufferTooSmallLeavesBufferAlone()
     QCOMPARE(buffer, QByteArray(1007, '\x55'));
 }
 
-void FileCipherTest::builtInKeySetting_data()
+void tst_FileCipher::builtInKeySetting_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<int>("result");
@@ -298,7 +298,7 @@ void FileCipherTest::builtInKeySetting_data()
                                << int(FileCipher::BadKeyText) << QByteArray();
 }
 
-void FileCipherTest::builtInKeySetting()
+void tst_FileCipher::builtInKeySetting()
 {
     QFETCH(QByteArray, ini);
     if (!ini.isEmpty())
@@ -321,7 +321,7 @@ void FileCipherTest::builtInKeySetting()
     }
 }
 
-void FileCipherTest::builtInKey()
+void tst_FileCipher::builtInKey()
 {
     {
         QSettings settings(appDir->configFile(), QSettings::IniFormat);
@@ -353,5 +353,5 @@ void FileCipherTest::builtInKey()
     }
 }
 
-QTEST_GUILESS_MAIN(FileCipherTest)
+QTEST_GUILESS_MAIN(tst_FileCipher)
 #include "tst_file_cipher.moc"

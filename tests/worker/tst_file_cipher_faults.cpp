@@ -8,7 +8,7 @@
 
 // Faults of the file cipher's file output: a write that fails part-way must not leave a cut
 // file where a good one was, nor destroy the input when it is enciphered in place.
-class FileCipherFaultsTest : public QObject
+class tst_FileCipherFaults : public QObject
 {
     Q_OBJECT
 private slots:
@@ -69,24 +69,24 @@ private:
 
 } // namespace
 
-void FileCipherFaultsTest::init()
+void tst_FileCipherFaults::init()
 {
     appDir.reset(new TempAppDir);
 }
 
-void FileCipherFaultsTest::cleanup()
+void tst_FileCipherFaults::cleanup()
 {
     appDir.reset();
 }
 
-void FileCipherFaultsTest::failedWriteKeepsExistingFile_data()
+void tst_FileCipherFaults::failedWriteKeepsExistingFile_data()
 {
     QTest::addColumn<bool>("inPlace");
     QTest::newRow("an earlier output") << false;
     QTest::newRow("the input itself") << true;
 }
 
-void FileCipherFaultsTest::failedWriteKeepsExistingFile()
+void tst_FileCipherFaults::failedWriteKeepsExistingFile()
 {
     QFETCH(bool, inPlace);
     const QByteArray input = pattern(8192, 1);
@@ -116,5 +116,5 @@ void FileCipherFaultsTest::failedWriteKeepsExistingFile()
     QCOMPARE(files, expected);
 }
 
-QTEST_GUILESS_MAIN(FileCipherFaultsTest)
+QTEST_GUILESS_MAIN(tst_FileCipherFaults)
 #include "tst_file_cipher_faults.moc"

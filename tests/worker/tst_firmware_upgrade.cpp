@@ -19,7 +19,7 @@
 // The firmware upgrade over the serial link and over NFC, against the simulated device and
 // the simulated reader: header layouts, progress and result codes, the port released while
 // the device restarts, and requests that arrive in the upgrade's pauses.
-class FirmwareUpgradeTest : public QObject
+class tst_FirmwareUpgrade : public QObject
 {
     Q_OBJECT
 private slots:
@@ -222,19 +222,19 @@ void prepareSerial(WorkerFixture &fixture, SimDevice &device, const QString &pro
 
 } // namespace
 
-void FirmwareUpgradeTest::init()
+void tst_FirmwareUpgrade::init()
 {
     appDir.reset(new TempAppDir);
     QSettings settings(appDir->configFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Upgrade/cipherKey"), QString::fromLatin1(TEST_KEY));
 }
 
-void FirmwareUpgradeTest::cleanup()
+void tst_FirmwareUpgrade::cleanup()
 {
     appDir.reset();
 }
 
-QString FirmwareUpgradeTest::firmware(const QByteArray &plain, const QString &name)
+QString tst_FirmwareUpgrade::firmware(const QByteArray &plain, const QString &name)
 {
     const QString plainPath = appDir->path() + QStringLiteral("/plain-") + name;
     const QString path = appDir->path() + QLatin1Char('/') + name;
@@ -246,7 +246,7 @@ QString FirmwareUpgradeTest::firmware(const QByteArray &plain, const QString &na
     return cipher.cryptFile(1, plainPath, path) == FileCipher::Ok ? path : QString();
 }
 
-void FirmwareUpgradeTest::serialUpgrade()
+void tst_FirmwareUpgrade::serialUpgrade()
 {
     SimDevice device;
     auto script = std::make_shared<ImageScript>();
@@ -276,7 +276,7 @@ void FirmwareUpgradeTest::serialUpgrade()
     QCOMPARE(size, uint32_t(DATA_SIZE));
 }
 
-void FirmwareUpgradeTest::serialLayouts_data()
+void tst_FirmwareUpgrade::serialLayouts_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("hw");
@@ -296,7 +296,7 @@ void FirmwareUpgradeTest::serialLayouts_data()
                                                   << crc + QByteArray("KQ73") + HW + SW;
 }
 
-void FirmwareUpgradeTest::serialLayouts()
+void tst_FirmwareUpgrade::serialLayouts()
 {
     QFETCH(QString, product);
     QFETCH(QString, hw);
@@ -322,7 +322,7 @@ void FirmwareUpgradeTest::serialLayouts()
     QCOMPARE(size, uint32_t(DATA_SIZE)); // the file size less the data start
 }
 
-void FirmwareUpgradeTest::serialFailures_data()
+void tst_FirmwareUpgrade::serialFailures_data()
 {
     QTest::addColumn<int>("beginStatus");
     QTest::addColumn<int>("headerStatus");
@@ -337,7 +337,7 @@ void FirmwareUpgradeTest::serialFailures_data()
                                            << upToHeader + repeated("C", 25) + QStringList{"E"};
 }
 
-void FirmwareUpgradeTest::serialFailures()
+void tst_FirmwareUpgrade::serialFailures()
 {
     QFETCH(int, beginStatus);
     QFETCH(int, headerStatus);
@@ -368,7 +368,7 @@ void FirmwareUpgradeTest::serialFailures()
     QVERIFY(reopen);
 }
 
-void FirmwareUpgradeTest::refusedBeforeAnyFrame_data()
+void tst_FirmwareUpgrade::refusedBeforeAnyFrame_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("empty imageName") << "empty";
@@ -379,7 +379,7 @@ void FirmwareUpgradeTest::refusedBeforeAnyFrame_data()
     QTest::newRow("data damaged after the CRC") << "damaged";
 }
 
-void FirmwareUpgradeTest::refusedBeforeAnyFrame()
+void tst_FirmwareUpgrade::refusedBeforeAnyFrame()
 {
     QFETCH(QString, kind);
     SimDevice device;
@@ -414,14 +414,14 @@ void FirmwareUpgradeTest::refusedBeforeAnyFrame()
     QSignalSpy spy(w, &wvpThread::upgradeProgress);
     fixture.run([&] { w->upgradeDevice(upgradeRequest(path)); });
     QCOMPARE(progressOf(spy), QList<int>{int(UPGRADE_RESULT_IMAGE_REJECTED)});
-    QTest::qWait(50);
+    device.drain();
     QCOMPARE(device.frames(), QStringList());
 }
 
 enum NfcCase { NfcAccepted, PasswordStepFails, PasswordStepRefused, UpgradePasswordRefused, UpgradeFails,
                LengthNotEchoed, NoTag };
 
-void FirmwareUpgradeTest::nfcUpgrade_data()
+void tst_FirmwareUpgrade::nfcUpgrade_data()
 {
     QTest::addColumn<int>("nfcCase");
     QTest::addColumn<QList<int>>("head");   // progress before the percent values
@@ -446,7 +446,7 @@ void FirmwareUpgradeTest::nfcUpgrade_data()
     QTest::newRow("no tag") << int(NoTag) << QList<int>{0} << QList<int>() << -1 << QStringList();
 }
 
-void FirmwareUpgradeTest::nfcUpgrade()
+void tst_FirmwareUpgrade::nfcUpgrade()
 {
     QFETCH(int, nfcCase);
     QFETCH(QList<int>, head);
@@ -547,7 +547,7 @@ void FirmwareUpgradeTest::nfcUpgrade()
 
 // A new connection, a second upgrade and a window request sent while the first upgrade
 // waits for the device's restart wait for it to end, then run in their order.
-void FirmwareUpgradeTest::requestDuringWaitDoesNotDisturb()
+void tst_FirmwareUpgrade::requestDuringWaitDoesNotDisturb()
 {
     SimDevice first, second;
     answerImageFrames(first, std::make_shared<ImageScript>());
@@ -607,5 +607,5 @@ void FirmwareUpgradeTest::requestDuringWaitDoesNotDisturb()
     QCOMPARE(password, QStringLiteral("654321"));
 }
 
-QTEST_GUILESS_MAIN(FirmwareUpgradeTest)
+QTEST_GUILESS_MAIN(tst_FirmwareUpgrade)
 #include "tst_firmware_upgrade.moc"

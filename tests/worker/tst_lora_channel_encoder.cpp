@@ -5,7 +5,7 @@
 using namespace LoraChannelEncoder;
 
 // Channel mask and channel table bytes of a LoRaWAN write; expected bytes by hand.
-class LoraChannelEncoderTest : public QObject
+class tst_LoraChannelEncoder : public QObject
 {
     Q_OBJECT
 private slots:
@@ -41,7 +41,7 @@ static const QByteArray rec1 = QByteArray::fromHex("e034c13350"); // 868.3 MHz
 static const QByteArray rec2 = QByteArray::fromHex("2042c43350"); // 868.5 MHz
 static QByteArray zeros(int n) { return QByteArray(n, '\0'); }
 
-void LoraChannelEncoderTest::layoutByName_data()
+void tst_LoraChannelEncoder::layoutByName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("wide");
@@ -52,7 +52,7 @@ void LoraChannelEncoderTest::layoutByName_data()
     QTest::newRow("case matters") << "zv610" << false;
 }
 
-void LoraChannelEncoderTest::layoutByName()
+void tst_LoraChannelEncoder::layoutByName()
 {
     QFETCH(QString, name);
     QFETCH(bool, wide);
@@ -61,7 +61,7 @@ void LoraChannelEncoderTest::layoutByName()
     QCOMPARE(w.wordsIndex, wide ? 96 : 205);
 }
 
-void LoraChannelEncoderTest::eightChannelPlan_data()
+void tst_LoraChannelEncoder::eightChannelPlan_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariantMap>("channels");
@@ -104,7 +104,7 @@ void LoraChannelEncoderTest::eightChannelPlan_data()
     QTest::newRow("no map, wide") << "JH830" << QVariantMap() << zeros(92);
 }
 
-void LoraChannelEncoderTest::eightChannelPlan()
+void tst_LoraChannelEncoder::eightChannelPlan()
 {
     QFETCH(QString, name);
     QFETCH(QVariantMap, channels);
@@ -114,7 +114,7 @@ void LoraChannelEncoderTest::eightChannelPlan()
     QCOMPARE(got.toHex(), payload.toHex());
 }
 
-void LoraChannelEncoderTest::fixedFrequencyPlan_data()
+void tst_LoraChannelEncoder::fixedFrequencyPlan_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariantMap>("channels");
@@ -141,7 +141,7 @@ void LoraChannelEncoderTest::fixedFrequencyPlan_data()
     QTest::newRow("no map") << "" << QVariantMap() << zeros(2) << zeros(10) << 205;
 }
 
-void LoraChannelEncoderTest::fixedFrequencyPlan()
+void tst_LoraChannelEncoder::fixedFrequencyPlan()
 {
     QFETCH(QString, name);
     QFETCH(QVariantMap, channels);
@@ -154,5 +154,5 @@ void LoraChannelEncoderTest::fixedFrequencyPlan()
     QCOMPARE(w.wordsIndex, index);
 }
 
-QTEST_GUILESS_MAIN(LoraChannelEncoderTest)
+QTEST_GUILESS_MAIN(tst_LoraChannelEncoder)
 #include "tst_lora_channel_encoder.moc"

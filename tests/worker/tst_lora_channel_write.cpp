@@ -4,7 +4,7 @@
 #include "wvpThread.h"
 
 // The LoRaWAN Channel tab written to the simulated device: the SET frames on the wire.
-class LoraChannelWriteTest : public QObject, private SimDeviceWorkerTest
+class tst_LoraChannelWrite : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -24,17 +24,17 @@ static QVariantList channelRequest(const QVariantMap &channels)
     return {m};
 }
 
-void LoraChannelWriteTest::init()
+void tst_LoraChannelWrite::init()
 {
     startWorker();
 }
 
-void LoraChannelWriteTest::cleanup()
+void tst_LoraChannelWrite::cleanup()
 {
     stopWorker();
 }
 
-void LoraChannelWriteTest::eightChannelPlan_data()
+void tst_LoraChannelWrite::eightChannelPlan_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("set");
@@ -45,7 +45,7 @@ void LoraChannelWriteTest::eightChannelPlan_data()
                                            << QByteArray::fromHex("505e5c" "0700") + QByteArray(10, '\0') + records;
 }
 
-void LoraChannelWriteTest::eightChannelPlan()
+void tst_LoraChannelWrite::eightChannelPlan()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, set);
@@ -64,7 +64,7 @@ void LoraChannelWriteTest::eightChannelPlan()
     QCOMPARE(sets.first().toHex(), set.toHex());
 }
 
-void LoraChannelWriteTest::fixedFrequencyPlan_data()
+void tst_LoraChannelWrite::fixedFrequencyPlan_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("words");
@@ -74,7 +74,7 @@ void LoraChannelWriteTest::fixedFrequencyPlan_data()
     QTest::newRow("not read yet") << "" << QByteArray::fromHex("50cd0a") + rest;
 }
 
-void LoraChannelWriteTest::fixedFrequencyPlan()
+void tst_LoraChannelWrite::fixedFrequencyPlan()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, words);
@@ -94,7 +94,7 @@ void LoraChannelWriteTest::fixedFrequencyPlan()
     QCOMPARE(sets.at(1).toHex(), words.toHex());
 }
 
-void LoraChannelWriteTest::secondSetAfterATimeOut()
+void tst_LoraChannelWrite::secondSetAfterATimeOut()
 {
     connectAs("ZV610");
     SimDevice::Behaviour silent;
@@ -110,5 +110,5 @@ void LoraChannelWriteTest::secondSetAfterATimeOut()
     QCOMPARE(sets.at(1).toHex(), QByteArray("50600a00000000000000000000"));
 }
 
-QTEST_GUILESS_MAIN(LoraChannelWriteTest)
+QTEST_GUILESS_MAIN(tst_LoraChannelWrite)
 #include "tst_lora_channel_write.moc"

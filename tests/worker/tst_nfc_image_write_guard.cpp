@@ -10,7 +10,7 @@
 // The image write back to the tag (request 31) against the simulated reader and sensor: the
 // worker's image may only go to a tag it was read from, checked, in this connection. After a
 // refused read, a read that failed its CRC or no read at all, the sensor keeps its own image.
-class NfcImageWriteGuardTest : public QObject
+class tst_NfcImageWriteGuard : public QObject
 {
     Q_OBJECT
 private slots:
@@ -36,19 +36,19 @@ bool hasWrite(const SimNfcReader &reader)
 
 } // namespace
 
-void NfcImageWriteGuardTest::init()
+void tst_NfcImageWriteGuard::init()
 {
     appDir.reset(new TempAppDir);
     fixture.reset(new WorkerFixture);
 }
 
-void NfcImageWriteGuardTest::cleanup()
+void tst_NfcImageWriteGuard::cleanup()
 {
     fixture.reset();
     appDir.reset();
 }
 
-void NfcImageWriteGuardTest::writeFollowsRead_data()
+void tst_NfcImageWriteGuard::writeFollowsRead_data()
 {
     QTest::addColumn<bool>("firstTagRead");  // a good read of another tag came first
     QTest::addColumn<QString>("lastRead");   // the read of the tag that is written: none, refused, crc, good
@@ -62,7 +62,7 @@ void NfcImageWriteGuardTest::writeFollowsRead_data()
     QTest::newRow("second tag read well") << true << "good" << true;
 }
 
-void NfcImageWriteGuardTest::writeFollowsRead()
+void tst_NfcImageWriteGuard::writeFollowsRead()
 {
     QFETCH(bool, firstTagRead);
     QFETCH(QString, lastRead);
@@ -103,5 +103,5 @@ void NfcImageWriteGuardTest::writeFollowsRead()
     QCOMPARE(uint8_t(after.at(128 + 1029)), uint8_t(0));
 }
 
-QTEST_GUILESS_MAIN(NfcImageWriteGuardTest)
+QTEST_GUILESS_MAIN(tst_NfcImageWriteGuard)
 #include "tst_nfc_image_write_guard.moc"

@@ -16,7 +16,7 @@
 // The worker's NFC operations against the simulated reader and tag: the reader and tag
 // check, the power switch, and the write of the configuration image with its layouts,
 // plan check and write counters.
-class NfcOperationsTest : public QObject
+class tst_NfcOperations : public QObject
 {
     Q_OBJECT
 private slots:
@@ -75,21 +75,21 @@ const QStringList FOUND{"stage 2 0", "stage 3 0"};
 
 } // namespace
 
-void NfcOperationsTest::init()
+void tst_NfcOperations::init()
 {
     appDir.reset(new TempAppDir);
     reader.reset(new SimNfcReader);
     fixture.reset(new WorkerFixture);
 }
 
-void NfcOperationsTest::cleanup()
+void tst_NfcOperations::cleanup()
 {
     fixture.reset();
     reader.reset();
     appDir.reset();
 }
 
-void NfcOperationsTest::prepare(const QString &product)
+void tst_NfcOperations::prepare(const QString &product)
 {
     fixture->connectNfc(reader->portPath());
     wvpThread *w = fixture->worker();
@@ -103,7 +103,7 @@ void NfcOperationsTest::prepare(const QString &product)
     reader->clearLog();
 }
 
-void NfcOperationsTest::readerAndTagCheck_data()
+void tst_NfcOperations::readerAndTagCheck_data()
 {
     QTest::addColumn<bool>("readerPresent");
     QTest::addColumn<bool>("tagPresent");
@@ -114,7 +114,7 @@ void NfcOperationsTest::readerAndTagCheck_data()
     QTest::newRow("tag found") << true << true << 0 << FOUND;
 }
 
-void NfcOperationsTest::readerAndTagCheck()
+void tst_NfcOperations::readerAndTagCheck()
 {
     QFETCH(bool, readerPresent);
     QFETCH(bool, tagPresent);
@@ -139,7 +139,7 @@ void NfcOperationsTest::readerAndTagCheck()
     QCOMPARE(imageSize, fallsBack ? 1024 : 1280);
 }
 
-void NfcOperationsTest::clock_data()
+void tst_NfcOperations::clock_data()
 {
     QTest::addColumn<QByteArray>("readerPassword");
     QTest::addColumn<bool>("tag");
@@ -150,7 +150,7 @@ void NfcOperationsTest::clock_data()
     QTest::newRow("no tag: nothing more") << QByteArray("123456") << false << QStringList{"stage 2 0", "stage 3 1"};
 }
 
-void NfcOperationsTest::clock()
+void tst_NfcOperations::clock()
 {
     QFETCH(QByteArray, readerPassword);
     QFETCH(bool, tag);
@@ -165,7 +165,7 @@ void NfcOperationsTest::clock()
     QCOMPARE(requestsOf(*reader), tag ? QStringList{"request w12 0"} : QStringList());
 }
 
-void NfcOperationsTest::power_data()
+void tst_NfcOperations::power_data()
 {
     QTest::addColumn<bool>("powerOn");
     QTest::addColumn<QByteArray>("readerPassword");
@@ -184,7 +184,7 @@ void NfcOperationsTest::power_data()
                             << QStringList() << 0x55;
 }
 
-void NfcOperationsTest::power()
+void tst_NfcOperations::power()
 {
     QFETCH(bool, powerOn);
     QFETCH(QByteArray, readerPassword);
@@ -210,7 +210,7 @@ void NfcOperationsTest::power()
         QCOMPARE(reader->events().last(), QStringLiteral("reader 52"));
 }
 
-void NfcOperationsTest::writeFlashLayouts_data()
+void tst_NfcOperations::writeFlashLayouts_data()
 {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QVariant>("deviceCmd");
@@ -222,7 +222,7 @@ void NfcOperationsTest::writeFlashLayouts_data()
     QTest::newRow("only the low 8 bits") << "RI731" << QVariant(0x102) << 1280 << 2;
 }
 
-void NfcOperationsTest::writeFlashLayouts()
+void tst_NfcOperations::writeFlashLayouts()
 {
     QFETCH(QString, product);
     QFETCH(QVariant, deviceCmd);
@@ -257,7 +257,7 @@ void NfcOperationsTest::writeFlashLayouts()
 
 // Three failed writes and one that succeeds, counted in config.ini and read back by
 // Python's own INI parser.
-void NfcOperationsTest::writeCounters()
+void tst_NfcOperations::writeCounters()
 {
     {
         QSettings settings(appDir->configFile(), QSettings::IniFormat);
@@ -303,7 +303,7 @@ void NfcOperationsTest::writeCounters()
     QCOMPARE(QString::fromLatin1(parser.readAllStandardOutput()).trimmed(), QStringLiteral("14 5 7"));
 }
 
-void NfcOperationsTest::loraPlanCheck_data()
+void tst_NfcOperations::loraPlanCheck_data()
 {
     QTest::addColumn<int>("planCode");
     QTest::addColumn<QString>("frequenceName");
@@ -318,7 +318,7 @@ void NfcOperationsTest::loraPlanCheck_data()
     QTest::newRow("masked value") << 7 << "US915" << QVariant("WDM TKNKZAT JLZCNVTPKJTEAXQ") << "";
 }
 
-void NfcOperationsTest::loraPlanCheck()
+void tst_NfcOperations::loraPlanCheck()
 {
     QFETCH(int, planCode);
     QFETCH(QString, frequenceName);
@@ -342,5 +342,5 @@ void NfcOperationsTest::loraPlanCheck()
     QCOMPARE(requestsOf(*reader), QStringList{"request w1 1030"});
 }
 
-QTEST_GUILESS_MAIN(NfcOperationsTest)
+QTEST_GUILESS_MAIN(tst_NfcOperations)
 #include "tst_nfc_operations.moc"

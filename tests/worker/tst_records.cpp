@@ -114,7 +114,7 @@ private:
     }
 };
 
-class RecordsTest : public QObject
+class tst_Records : public QObject
 {
     Q_OBJECT
 private slots:
@@ -131,13 +131,13 @@ private:
     void roundTrip(void (RecordSender::*signal)(T));
 };
 
-void RecordsTest::initTestCase()
+void tst_Records::initTestCase()
 {
     registerRecordTypes();
 }
 
 template<class T>
-void RecordsTest::checkDefaults(int members, int texts, int ints, int bools, int lists, int subs)
+void tst_Records::checkDefaults(int members, int texts, int ints, int bools, int lists, int subs)
 {
     const T r;
     Flattener f;
@@ -158,7 +158,7 @@ void RecordsTest::checkDefaults(int members, int texts, int ints, int bools, int
     }
 }
 
-void RecordsTest::defaultsAreEmpty_data()
+void tst_Records::defaultsAreEmpty_data()
 {
     QTest::addColumn<QString>("record");
     for (const char *name : {"GET_DEVICE_INFO", "GET_GENGERAL_INFO", "GET_APPLICATION_INFO",
@@ -169,7 +169,7 @@ void RecordsTest::defaultsAreEmpty_data()
 }
 
 // Member counts and kinds as the records are laid out; all start empty, 0 or false.
-void RecordsTest::defaultsAreEmpty()
+void tst_Records::defaultsAreEmpty()
 {
     QFETCH(QString, record);
     if (record == "GET_DEVICE_INFO") checkDefaults<GET_DEVICE_INFO>(89, 86, 2, 1, 0, 0);
@@ -189,7 +189,7 @@ void RecordsTest::defaultsAreEmpty()
 }
 
 template<class T>
-void RecordsTest::roundTrip(void (RecordSender::*signal)(T))
+void tst_Records::roundTrip(void (RecordSender::*signal)(T))
 {
     T sent;
     Filler filler;
@@ -219,7 +219,7 @@ void RecordsTest::roundTrip(void (RecordSender::*signal)(T))
     QVERIFY(got == sent);
 }
 
-void RecordsTest::queuedDeliveryKeepsEveryMember_data()
+void tst_Records::queuedDeliveryKeepsEveryMember_data()
 {
     QTest::addColumn<QString>("record");
     for (const char *name : {"GET_DEVICE_INFO", "GET_GENGERAL_INFO", "GET_APPLICATION_INFO",
@@ -228,7 +228,7 @@ void RecordsTest::queuedDeliveryKeepsEveryMember_data()
         QTest::newRow(name) << QString(name);
 }
 
-void RecordsTest::queuedDeliveryKeepsEveryMember()
+void tst_Records::queuedDeliveryKeepsEveryMember()
 {
     QFETCH(QString, record);
     if (record == "GET_DEVICE_INFO") roundTrip(&RecordSender::sendDeviceInfo);
@@ -243,5 +243,5 @@ void RecordsTest::queuedDeliveryKeepsEveryMember()
     else QFAIL("unknown record");
 }
 
-QTEST_GUILESS_MAIN(RecordsTest)
+QTEST_GUILESS_MAIN(tst_Records)
 #include "tst_records.moc"

@@ -19,7 +19,7 @@
 // The clock, upgrade, factory reset, GPIO counter and NFC image write requests, each through
 // the worker's entry point (getInfo) against the simulated device or reader: what goes on the
 // line and what the worker answers.
-class RequestActionEntriesTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestActionEntries : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -92,7 +92,7 @@ const QByteArray IMAGE_BEGIN("corvanet image begin@");
 
 } // namespace
 
-void RequestActionEntriesTest::syncTime_data()
+void tst_RequestActionEntries::syncTime_data()
 {
     QTest::addColumn<QString>("name");      // the product name; the KQ controllers answer without "KQ"
     QTest::addColumn<QVariantList>("list");
@@ -108,7 +108,7 @@ void RequestActionEntriesTest::syncTime_data()
     QTest::newRow("other models: date and time fields") << "KQ7301" << map << "fields" << QStringList();
 }
 
-void RequestActionEntriesTest::syncTime()
+void tst_RequestActionEntries::syncTime()
 {
     QFETCH(QString, name);
     QFETCH(QVariantList, list);
@@ -145,7 +145,7 @@ void RequestActionEntriesTest::syncTime()
     }
 }
 
-void RequestActionEntriesTest::upgrade_data()
+void tst_RequestActionEntries::upgrade_data()
 {
     QTest::addColumn<QString>("image");     // "" none, "missing", "good"
     QTest::addColumn<QList<int>>("progress");
@@ -157,7 +157,7 @@ void RequestActionEntriesTest::upgrade_data()
                                                         << QStringList{"L", "I"};
 }
 
-void RequestActionEntriesTest::upgrade()
+void tst_RequestActionEntries::upgrade()
 {
     QFETCH(QString, image);
     QFETCH(QList<int>, progress);
@@ -209,7 +209,7 @@ void RequestActionEntriesTest::upgrade()
         QCOMPARE(payloadOf(device->frames().at(1)), IMAGE_BEGIN);
 }
 
-void RequestActionEntriesTest::factoryReset_data()
+void tst_RequestActionEntries::factoryReset_data()
 {
     QTest::addColumn<int>("resetAnswer");
     QTest::addColumn<QStringList>("words");
@@ -221,7 +221,7 @@ void RequestActionEntriesTest::factoryReset_data()
                                       << QStringList{"progress -7", "waiting 0"};
 }
 
-void RequestActionEntriesTest::factoryReset()
+void tst_RequestActionEntries::factoryReset()
 {
     QFETCH(int, resetAnswer);
     QFETCH(QStringList, words);
@@ -239,7 +239,7 @@ void RequestActionEntriesTest::factoryReset()
         QCOMPARE(device->frames().at(2), LOGIN + "7e");
 }
 
-void RequestActionEntriesTest::gpioCounter_data()
+void tst_RequestActionEntries::gpioCounter_data()
 {
     QTest::addColumn<int>("readType");
     QTest::addColumn<int>("counterNum");
@@ -257,7 +257,7 @@ void RequestActionEntriesTest::gpioCounter_data()
     QTest::newRow("no action") << 4 << 1 << QVariant() << QStringList() << QStringList();
 }
 
-void RequestActionEntriesTest::gpioCounter()
+void tst_RequestActionEntries::gpioCounter()
 {
     QFETCH(int, readType);
     QFETCH(int, counterNum);
@@ -283,7 +283,7 @@ void RequestActionEntriesTest::gpioCounter()
     QCOMPARE(filled, counter.isEmpty() ? none : counter);
 }
 
-void RequestActionEntriesTest::gpioCounterFailureMarked_data()
+void tst_RequestActionEntries::gpioCounterFailureMarked_data()
 {
     QTest::addColumn<int>("readType");
     QTest::addColumn<QList<int>>("answers");   // behaviour of each counter frame after the re-login
@@ -301,7 +301,7 @@ void RequestActionEntriesTest::gpioCounterFailureMarked_data()
 }
 
 // A failed exchange is marked in the reply, so that the page can keep what it showed.
-void RequestActionEntriesTest::gpioCounterFailureMarked()
+void tst_RequestActionEntries::gpioCounterFailureMarked()
 {
     QFETCH(int, readType);
     QFETCH(QList<int>, answers);
@@ -324,7 +324,7 @@ void RequestActionEntriesTest::gpioCounterFailureMarked()
     QCOMPARE(r.counterFailed, failed);
 }
 
-void RequestActionEntriesTest::nfcWriteImage_data()
+void tst_RequestActionEntries::nfcWriteImage_data()
 {
     QTest::addColumn<bool>("nfc");
     QTest::addColumn<bool>("tag");
@@ -342,7 +342,7 @@ void RequestActionEntriesTest::nfcWriteImage_data()
                                                   << -1;
 }
 
-void RequestActionEntriesTest::nfcWriteImage()
+void tst_RequestActionEntries::nfcWriteImage()
 {
     QFETCH(bool, nfc);
     QFETCH(bool, tag);
@@ -385,5 +385,5 @@ void RequestActionEntriesTest::nfcWriteImage()
     QCOMPARE(writes.at(0).data.left(1024).toHex(), image.bytes.mid(128, 1024).toHex());
 }
 
-QTEST_GUILESS_MAIN(RequestActionEntriesTest)
+QTEST_GUILESS_MAIN(tst_RequestActionEntries)
 #include "tst_request_action_entries.moc"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 // Application page and certificate requests against the simulated device.
-class RequestApplicationTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestApplication : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -34,18 +34,18 @@ private:
 
 using B = SimDevice::Behaviour;
 
-void RequestApplicationTest::init()
+void tst_RequestApplication::init()
 {
     startWorker();
     connectWorker();
 }
 
-void RequestApplicationTest::cleanup()
+void tst_RequestApplication::cleanup()
 {
     stopWorker();
 }
 
-QString RequestApplicationTest::writeFile(const QString &name, const QByteArray &bytes)
+QString tst_RequestApplication::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = files.filePath(name);
     QFile f(path);
@@ -54,7 +54,7 @@ QString RequestApplicationTest::writeFile(const QString &name, const QByteArray 
     return path;
 }
 
-QString RequestApplicationTest::setCodes() const
+QString tst_RequestApplication::setCodes() const
 {
     QStringList codes;
     for (const QByteArray &p : device->setPayloads())
@@ -62,7 +62,7 @@ QString RequestApplicationTest::setCodes() const
     return codes.join(' ');
 }
 
-void RequestApplicationTest::readWithoutFlags()
+void tst_RequestApplication::readWithoutFlags()
 {
     device->setGetAnswer(QByteArray::fromHex("15"), QByteArray::fromHex("05000000"));
     wvpThread *w = fixture->worker();
@@ -76,7 +76,7 @@ void RequestApplicationTest::readWithoutFlags()
     QCOMPARE(device->frameCount(), 2);
 }
 
-void RequestApplicationTest::writeSequence_data()
+void tst_RequestApplication::writeSequence_data()
 {
     QTest::addColumn<bool>("ussd");
     QTest::addColumn<bool>("cvaws");
@@ -93,7 +93,7 @@ void RequestApplicationTest::writeSequence_data()
         << "15 16 1d 20 20 18 19 17 1a 1c 1e 1f 1f 1f 1f 1f 1f";
 }
 
-void RequestApplicationTest::writeSequence()
+void tst_RequestApplication::writeSequence()
 {
     QFETCH(bool, ussd);
     QFETCH(bool, cvaws);
@@ -110,7 +110,7 @@ void RequestApplicationTest::writeSequence()
     QCOMPARE(setCodes(), codes);
 }
 
-void RequestApplicationTest::certificatePieces_data()
+void tst_RequestApplication::certificatePieces_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("pieceSizes");
@@ -120,7 +120,7 @@ void RequestApplicationTest::certificatePieces_data()
     QTest::newRow("empty") << 0 << QList<int>();
 }
 
-void RequestApplicationTest::certificatePieces()
+void tst_RequestApplication::certificatePieces()
 {
     QFETCH(int, size);
     QFETCH(QList<int>, pieceSizes);
@@ -142,14 +142,14 @@ void RequestApplicationTest::certificatePieces()
     QCOMPARE(reassembled, bytes);
 }
 
-void RequestApplicationTest::certificateDelete()
+void tst_RequestApplication::certificateDelete()
 {
     QCOMPARE(request(ACCESS_CERTIFICATE, {{"fileType", "Client Key"}, {"delete", true}, {"cliKeyFilePath", "/nonexistent"}}),
              (QStringList{"waiting 1", "waiting 0"}));
     QCOMPARE(device->setPayloads(), QList<QByteArray>{QByteArray::fromHex("2700") + QByteArray(128, '\0')});
 }
 
-void RequestApplicationTest::certificateRefused()
+void tst_RequestApplication::certificateRefused()
 {
     device->setSetStatus(0x26, 1);
     const QString path = writeFile("client.pem", QByteArray(300, 'c'));
@@ -159,7 +159,7 @@ void RequestApplicationTest::certificateRefused()
     QCOMPARE(device->setPayloads().size(), 1);
 }
 
-void RequestApplicationTest::certificateFileErrors_data()
+void tst_RequestApplication::certificateFileErrors_data()
 {
     QTest::addColumn<QString>("fileType");
     QTest::addColumn<QString>("path");
@@ -171,7 +171,7 @@ void RequestApplicationTest::certificateFileErrors_data()
     QTest::newRow("unknown kind") << "Other" << "ok" << "error -1 12 Other File Open";
 }
 
-void RequestApplicationTest::certificateFileErrors()
+void tst_RequestApplication::certificateFileErrors()
 {
     QFETCH(QString, fileType);
     QFETCH(QString, path);
@@ -191,5 +191,5 @@ void RequestApplicationTest::certificateFileErrors()
     QCOMPARE(device->setPayloads().size(), 0);
 }
 
-QTEST_GUILESS_MAIN(RequestApplicationTest)
+QTEST_GUILESS_MAIN(tst_RequestApplication)
 #include "tst_request_application.moc"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 // Modbus channel table requests against the simulated device.
-class RequestChannelsTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestChannels : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -58,18 +58,18 @@ QByteArray channelRecord(int enable, int slave, int quantity, int type, int sign
 
 } // namespace
 
-void RequestChannelsTest::init()
+void tst_RequestChannels::init()
 {
     startWorker();
     connectWorker();
 }
 
-void RequestChannelsTest::cleanup()
+void tst_RequestChannels::cleanup()
 {
     stopWorker();
 }
 
-void RequestChannelsTest::readTable()
+void tst_RequestChannels::readTable()
 {
     device->setGetAnswer(QByteArray::fromHex("30"), le16(1000) + le16(300) + le16(3));
     device->setGetAnswer(QByteArray::fromHex("2f01"), channelRecord(0, 9, 9, 9, 9, 9, 9, "off"));
@@ -95,7 +95,7 @@ void RequestChannelsTest::readTable()
     QVERIFY(got == expected);
 }
 
-void RequestChannelsTest::readFailure()
+void tst_RequestChannels::readFailure()
 {
     device->setGetAnswer(QByteArray::fromHex("2f01"), channelRecord(1, 1, 1, 1, 1, 1, 1, "one"));
     // Channel 2 has no answer.
@@ -106,7 +106,7 @@ void RequestChannelsTest::readFailure()
     QCOMPARE(records.count(), 0);
 }
 
-void RequestChannelsTest::writeTable_data()
+void tst_RequestChannels::writeTable_data()
 {
     QTest::addColumn<QVariantList>("channels");
     QTest::addColumn<int>("n");
@@ -126,7 +126,7 @@ void RequestChannelsTest::writeTable_data()
                                                   QByteArray::fromHex("2f02") + QByteArray(24, '\0')};
 }
 
-void RequestChannelsTest::writeTable()
+void tst_RequestChannels::writeTable()
 {
     QFETCH(QVariantList, channels);
     QFETCH(int, n);
@@ -141,7 +141,7 @@ void RequestChannelsTest::writeTable()
     QCOMPARE(sets.mid(1), channelSets);
 }
 
-void RequestChannelsTest::fetch_data()
+void tst_RequestChannels::fetch_data()
 {
     QTest::addColumn<int>("readType");
     QTest::addColumn<QByteArray>("answer");
@@ -160,7 +160,7 @@ void RequestChannelsTest::fetch_data()
     QTest::newRow("not a value fetch") << 1 << QByteArray::fromHex("00000001") + le32(1) << "" << 0;
 }
 
-void RequestChannelsTest::fetch()
+void tst_RequestChannels::fetch()
 {
     QFETCH(int, readType);
     QFETCH(QByteArray, answer);
@@ -189,5 +189,5 @@ void RequestChannelsTest::fetch()
     QCOMPARE(device->frameCount(), readType == 2 ? 2 : 1);
 }
 
-QTEST_GUILESS_MAIN(RequestChannelsTest)
+QTEST_GUILESS_MAIN(tst_RequestChannels)
 #include "tst_request_channels.moc"

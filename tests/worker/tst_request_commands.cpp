@@ -11,7 +11,7 @@
 
 // The if-then command requests against a simulated controller that keeps its rules:
 // the write's frames on the wire and in the SMS text, its failure rule, and the read.
-class RequestCommandsTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestCommands : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -91,7 +91,7 @@ static QByteArray json(const QVariant &v)
     return QJsonDocument(QJsonObject::fromVariantMap(canon(v).toMap())).toJson(QJsonDocument::Compact);
 }
 
-void RequestCommandsTest::init()
+void tst_RequestCommands::init()
 {
     startWorker();
     store.reset(new SimRuleStore);
@@ -100,13 +100,13 @@ void RequestCommandsTest::init()
     connectWorker();
 }
 
-void RequestCommandsTest::cleanup()
+void tst_RequestCommands::cleanup()
 {
     stopWorker();
     store.reset();
 }
 
-RequestCommandsTest::WriteReply RequestCommandsTest::write(const QVariantList &slotMaps)
+tst_RequestCommands::WriteReply tst_RequestCommands::write(const QVariantList &slotMaps)
 {
     WriteReply reply;
     wvpThread *w = fixture->worker();
@@ -122,7 +122,7 @@ RequestCommandsTest::WriteReply RequestCommandsTest::write(const QVariantList &s
     return reply;
 }
 
-RequestCommandsTest::ReadReply RequestCommandsTest::read()
+tst_RequestCommands::ReadReply tst_RequestCommands::read()
 {
     ReadReply reply;
     wvpThread *w = fixture->worker();
@@ -162,7 +162,7 @@ static QVariantList eightSlots(bool dryRun)
     };
 }
 
-void RequestCommandsTest::dryRunTextEqualsDeviceFrames()
+void tst_RequestCommands::dryRunTextEqualsDeviceFrames()
 {
     const WriteReply dry = write(eightSlots(true));
     QCOMPARE(dry.errors.size(), 0);
@@ -187,7 +187,7 @@ void RequestCommandsTest::dryRunTextEqualsDeviceFrames()
     QVERIFY(!dryRun);
 }
 
-void RequestCommandsTest::wirePayloads_data()
+void tst_RequestCommands::wirePayloads_data()
 {
     QTest::addColumn<int>("rule");
     QTest::addColumn<Map>("slotMap");
@@ -235,7 +235,7 @@ void RequestCommandsTest::wirePayloads_data()
         << QList<QByteArray>{QByteArray("\x09\x01", 2) + QByteArray(253, 'x'), header(1, 0x400, 0, 0)};
 }
 
-void RequestCommandsTest::wirePayloads()
+void tst_RequestCommands::wirePayloads()
 {
     QFETCH(int, rule);
     QFETCH(Map, slotMap);
@@ -249,7 +249,7 @@ void RequestCommandsTest::wirePayloads()
     QCOMPARE(device->setPayloads(), payloads);
 }
 
-void RequestCommandsTest::failureEndsTheWrite_data()
+void tst_RequestCommands::failureEndsTheWrite_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<Map>("slotMap");
@@ -263,7 +263,7 @@ void RequestCommandsTest::failureEndsTheWrite_data()
     QTest::newRow("output action") << 0x08 << slot(Map{{"index", 2}}, {Map{{"index", 5}, {"level", 1}}});
 }
 
-void RequestCommandsTest::failureEndsTheWrite()
+void tst_RequestCommands::failureEndsTheWrite()
 {
     QFETCH(int, code);
     QFETCH(Map, slotMap);
@@ -284,7 +284,7 @@ void RequestCommandsTest::failureEndsTheWrite()
     QVERIFY(!dryRun);
 }
 
-void RequestCommandsTest::textTooLongIsRefused_data()
+void tst_RequestCommands::textTooLongIsRefused_data()
 {
     QTest::addColumn<bool>("dryRun");
     QTest::addColumn<Map>("slotMap");
@@ -293,7 +293,7 @@ void RequestCommandsTest::textTooLongIsRefused_data()
     QTest::newRow("custom message") << false << slot(Map{{"index", 2}}, {Map{{"index", 2}, {"ussd", QString(254, 'b')}}});
 }
 
-void RequestCommandsTest::textTooLongIsRefused()
+void tst_RequestCommands::textTooLongIsRefused()
 {
     QFETCH(bool, dryRun);
     QFETCH(Map, slotMap);
@@ -303,7 +303,7 @@ void RequestCommandsTest::textTooLongIsRefused()
     QCOMPARE(device->setPayloads().size(), dryRun ? 0 : 1);
 }
 
-void RequestCommandsTest::roundTrip_data()
+void tst_RequestCommands::roundTrip_data()
 {
     QTest::addColumn<Map>("slotMap");
     QTest::addColumn<Map>("expected");
@@ -378,7 +378,7 @@ void RequestCommandsTest::roundTrip_data()
     QTest::newRow("empty rule") << Map{{"saveToDev", true}} << Map{{"if_cbx", Map{{"index", 0}}}} << "";
 }
 
-void RequestCommandsTest::roundTrip()
+void tst_RequestCommands::roundTrip()
 {
     QFETCH(Map, slotMap);
     QFETCH(Map, expected);
@@ -395,7 +395,7 @@ void RequestCommandsTest::roundTrip()
         qDebug("not carried by the protocol: %s", qPrintable(notCarried));
 }
 
-void RequestCommandsTest::readTriggerKinds_data()
+void tst_RequestCommands::readTriggerKinds_data()
 {
     QTest::addColumn<uint>("mask1");
     QTest::addColumn<uint>("mask2");
@@ -413,7 +413,7 @@ void RequestCommandsTest::readTriggerKinds_data()
     QTest::newRow("time disabled") << 0x800u << 0x4010000u << zeros;
 }
 
-void RequestCommandsTest::readTriggerKinds()
+void tst_RequestCommands::readTriggerKinds()
 {
     QFETCH(uint, mask1);
     QFETCH(uint, mask2);
@@ -424,7 +424,7 @@ void RequestCommandsTest::readTriggerKinds()
     QCOMPARE(json(reply.lists.first().at(0).toMap().value("if_cbx")), json(trigger));
 }
 
-void RequestCommandsTest::readActionSlots_data()
+void tst_RequestCommands::readActionSlots_data()
 {
     QTest::addColumn<uint>("mask");
     QTest::addColumn<QVariantList>("kinds");
@@ -436,7 +436,7 @@ void RequestCommandsTest::readActionSlots_data()
     QTest::newRow("0x6") << 0x6u << QVariantList{5, 1, -1} << 2;
 }
 
-void RequestCommandsTest::readActionSlots()
+void tst_RequestCommands::readActionSlots()
 {
     QFETCH(uint, mask);
     QFETCH(QVariantList, kinds);
@@ -459,7 +459,7 @@ void RequestCommandsTest::readActionSlots()
     }
 }
 
-void RequestCommandsTest::readFailures_data()
+void tst_RequestCommands::readFailures_data()
 {
     QTest::addColumn<QByteArray>("silent");
     QTest::addColumn<int>("reads");
@@ -467,7 +467,7 @@ void RequestCommandsTest::readFailures_data()
     QTest::newRow("header of rule 1") << addr(5, 1) << 1;
 }
 
-void RequestCommandsTest::readFailures()
+void tst_RequestCommands::readFailures()
 {
     QFETCH(QByteArray, silent);
     QFETCH(int, reads);
@@ -479,7 +479,7 @@ void RequestCommandsTest::readFailures()
     QCOMPARE(store->getCount(), reads);
 }
 
-void RequestCommandsTest::readAfterDryRunReachesTheDevice()
+void tst_RequestCommands::readAfterDryRunReachesTheDevice()
 {
     QCOMPARE(write(QVariantList{slot(Map{{"index", 2}}, {}, true)}).texts.size(), 1);
     const ReadReply reply = read();
@@ -487,7 +487,7 @@ void RequestCommandsTest::readAfterDryRunReachesTheDevice()
     QCOMPARE(store->getCount(), 8);
 }
 
-void RequestCommandsTest::longAnswersAreBounded()
+void tst_RequestCommands::longAnswersAreBounded()
 {
     // A header answer past its 14 bytes and a message text that fills a whole answer.
     store->setRecord(addr(5, 1), LeBytes().u8(1).u8(0).u32(0x400).u32(0).u32(0).raw(QByteArray(26, '\x7f')).data());
@@ -503,5 +503,5 @@ void RequestCommandsTest::longAnswersAreBounded()
     QCOMPARE(ussd.at(0), QChar(0xE9));
 }
 
-QTEST_GUILESS_MAIN(RequestCommandsTest)
+QTEST_GUILESS_MAIN(tst_RequestCommands)
 #include "tst_request_commands.moc"

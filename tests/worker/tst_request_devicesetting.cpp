@@ -11,7 +11,7 @@
 
 // The Device Settings read, write and calibration mode, over the serial link against the
 // simulated device and over NFC against the simulated reader and the image in memory.
-class RequestDeviceSettingTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestDevicesetting : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -158,7 +158,7 @@ const QByteArray ABNORMAL_WRITE = QByteArray::fromHex("6401" "c800" "2c01" "03" 
 
 } // namespace
 
-void RequestDeviceSettingTest::init()
+void tst_RequestDevicesetting::init()
 {
     startWorker();
     device->setGetAnswer(QByteArray::fromHex("28"), LeBytes().u32(3600).data());
@@ -178,12 +178,12 @@ void RequestDeviceSettingTest::init()
     device->setGetAnswer(QByteArray::fromHex("5c"), LeBytes().u32(30).data());
 }
 
-void RequestDeviceSettingTest::cleanup()
+void tst_RequestDevicesetting::cleanup()
 {
     stopWorker();
 }
 
-GET_DEVICE_SETTING_INFO RequestDeviceSettingTest::readSettings()
+GET_DEVICE_SETTING_INFO tst_RequestDevicesetting::readSettings()
 {
     QSignalSpy records(fixture->worker(), &wvpThread::getDeviceSettingStatus);
     const QStringList events = request(ACCESS_READ_DEVICE_SETTING, QVariantMap());
@@ -192,7 +192,7 @@ GET_DEVICE_SETTING_INFO RequestDeviceSettingTest::readSettings()
     return records.isEmpty() ? GET_DEVICE_SETTING_INFO() : records.first().first().value<GET_DEVICE_SETTING_INFO>();
 }
 
-QStringList RequestDeviceSettingTest::getCodes() const
+QStringList tst_RequestDevicesetting::getCodes() const
 {
     QStringList out;
     for (const QString &f : device->frames())
@@ -201,7 +201,7 @@ QStringList RequestDeviceSettingTest::getCodes() const
     return out;
 }
 
-QStringList RequestDeviceSettingTest::setCodes() const
+QStringList tst_RequestDevicesetting::setCodes() const
 {
     QStringList out;
     for (const QByteArray &p : device->setPayloads())
@@ -209,7 +209,7 @@ QStringList RequestDeviceSettingTest::setCodes() const
     return out;
 }
 
-QByteArray RequestDeviceSettingTest::setPayload(const QByteArray &prefix) const
+QByteArray tst_RequestDevicesetting::setPayload(const QByteArray &prefix) const
 {
     for (const QByteArray &p : device->setPayloads())
         if (p.startsWith(prefix))
@@ -217,7 +217,7 @@ QByteArray RequestDeviceSettingTest::setPayload(const QByteArray &prefix) const
     return QByteArray();
 }
 
-void RequestDeviceSettingTest::readDecodes_data()
+void tst_RequestDevicesetting::readDecodes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("illumiCollection");
@@ -228,7 +228,7 @@ void RequestDeviceSettingTest::readDecodes_data()
     QTest::newRow("JH832") << "JH832" << "0" << "0" << "7";
 }
 
-void RequestDeviceSettingTest::readDecodes()
+void tst_RequestDevicesetting::readDecodes()
 {
     QFETCH(QString, name);
     QFETCH(QString, illumiCollection);
@@ -298,7 +298,7 @@ void RequestDeviceSettingTest::readDecodes()
     QCOMPARE(r.workingMode, QString());
 }
 
-void RequestDeviceSettingTest::readModelBranch_data()
+void tst_RequestDevicesetting::readModelBranch_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("extraGets");
@@ -307,7 +307,7 @@ void RequestDeviceSettingTest::readModelBranch_data()
     QTest::newRow("VU742") << "KQVU742" << QStringList{"5b", "5d", "5a", "50", "5c"};
 }
 
-void RequestDeviceSettingTest::readModelBranch()
+void tst_RequestDevicesetting::readModelBranch()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, extraGets);
@@ -335,7 +335,7 @@ void RequestDeviceSettingTest::readModelBranch()
     }
 }
 
-void RequestDeviceSettingTest::writeSensorFamily_data()
+void tst_RequestDevicesetting::writeSensorFamily_data()
 {
     QTest::addColumn<QString>("productpn");
     QTest::addColumn<bool>("aliyun");
@@ -360,7 +360,7 @@ void RequestDeviceSettingTest::writeSensorFamily_data()
     QTest::newRow("Aliyun edition: no interval") << "" << true << "other" << QStringList{"28", "64", "06", "52"};
 }
 
-void RequestDeviceSettingTest::writeSensorFamily()
+void tst_RequestDevicesetting::writeSensorFamily()
 {
     QFETCH(QString, productpn);
     QFETCH(bool, aliyun);
@@ -388,7 +388,7 @@ void RequestDeviceSettingTest::writeSensorFamily()
         QCOMPARE(setPayload(QByteArray::fromHex("29")).toHex(), QByteArray("2958020000"));
 }
 
-void RequestDeviceSettingTest::writeRuleTimes_data()
+void tst_RequestDevicesetting::writeRuleTimes_data()
 {
     QTest::addColumn<int>("minutes");      // thresholdContinue, thresholdLock and alarmLock
     QTest::addColumn<int>("alarmContinue");
@@ -402,7 +402,7 @@ void RequestDeviceSettingTest::writeRuleTimes_data()
     QTest::newRow("negative: none") << -1 << 0 << 0 << 0;
 }
 
-void RequestDeviceSettingTest::writeRuleTimes()
+void tst_RequestDevicesetting::writeRuleTimes()
 {
     QFETCH(int, minutes);
     QFETCH(int, alarmContinue);
@@ -422,7 +422,7 @@ void RequestDeviceSettingTest::writeRuleTimes()
              (QByteArray::fromHex("5202") + ruleBytes(1, 350, -20, alarmSeconds, seconds, 1, 400, -30)).toHex());
 }
 
-void RequestDeviceSettingTest::writeControllers()
+void tst_RequestDevicesetting::writeControllers()
 {
     // DI23-R6: auto report 256 is off (low byte 0); the calibration carries the allow flag twice.
     connectAs("KQ23Y6");
@@ -442,7 +442,7 @@ void RequestDeviceSettingTest::writeControllers()
     QCOMPARE(setPayload(QByteArray::fromHex("56")).toHex(), QByteArray("560200"));
 }
 
-void RequestDeviceSettingTest::valveClassReload()
+void tst_RequestDevicesetting::valveClassReload()
 {
     connectAs("VO741");
     auto reloads = [this] { return device->frames().filter(QRegularExpression("^7e10")).size(); };
@@ -476,7 +476,7 @@ void RequestDeviceSettingTest::valveClassReload()
     QCOMPARE(reloads(), 0);
 }
 
-void RequestDeviceSettingTest::passwordChange_data()
+void tst_RequestDevicesetting::passwordChange_data()
 {
     QTest::addColumn<QString>("newPwd");
     QTest::addColumn<int>("status");
@@ -491,7 +491,7 @@ void RequestDeviceSettingTest::passwordChange_data()
                                            << QStringList{"11"} << "123456";
 }
 
-void RequestDeviceSettingTest::passwordChange()
+void tst_RequestDevicesetting::passwordChange()
 {
     QFETCH(QString, newPwd);
     QFETCH(int, status);
@@ -513,7 +513,7 @@ void RequestDeviceSettingTest::passwordChange()
     QCOMPARE(device->frames().first(), QString::fromLatin1(SimDevice::frame(0x01, nextLogin.toLatin1()).toHex()));
 }
 
-void RequestDeviceSettingTest::setFailureReported_data()
+void tst_RequestDevicesetting::setFailureReported_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("productpn");
@@ -534,7 +534,7 @@ void RequestDeviceSettingTest::setFailureReported_data()
                                  << QStringList{"28", "5b", "5d", "5a", "50"};
 }
 
-void RequestDeviceSettingTest::setFailureReported()
+void tst_RequestDevicesetting::setFailureReported()
 {
     QFETCH(QString, name);
     QFETCH(QString, productpn);
@@ -552,7 +552,7 @@ void RequestDeviceSettingTest::setFailureReported()
     QCOMPARE(device->frames().filter(QRegularExpression("^7e10")).size(), 0);
 }
 
-void RequestDeviceSettingTest::serialCalibration_data()
+void tst_RequestDevicesetting::serialCalibration_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("events");
@@ -560,7 +560,7 @@ void RequestDeviceSettingTest::serialCalibration_data()
     QTest::newRow("refused") << 1 << QStringList{"waiting 1", "error -1 4 Calibration"};
 }
 
-void RequestDeviceSettingTest::serialCalibration()
+void tst_RequestDevicesetting::serialCalibration()
 {
     QFETCH(int, status);
     QFETCH(QStringList, events);
@@ -572,7 +572,7 @@ void RequestDeviceSettingTest::serialCalibration()
 
 enum NfcCalibrationCase { NfcAccepted, NfcWrongPassword, NfcFailed, NfcNoTag, NfcNoPassword };
 
-void RequestDeviceSettingTest::nfcCalibration_data()
+void tst_RequestDevicesetting::nfcCalibration_data()
 {
     QTest::addColumn<int>("nfcCase");
     QTest::addColumn<QStringList>("events");
@@ -584,7 +584,7 @@ void RequestDeviceSettingTest::nfcCalibration_data()
     QTest::newRow("no tag: nothing sent") << int(NfcNoTag) << QStringList{"waiting 1", "stage 2 0", "stage 3 1"};
 }
 
-void RequestDeviceSettingTest::nfcCalibration()
+void tst_RequestDevicesetting::nfcCalibration()
 {
     QFETCH(int, nfcCase);
     QFETCH(QStringList, events);
@@ -617,7 +617,7 @@ void RequestDeviceSettingTest::nfcCalibration()
 
 // The overlay is hidden only after the pause: a request queued meanwhile runs inside it,
 // and the reader is released after it.
-void RequestDeviceSettingTest::nfcCalibrationPausesBeforeHiding()
+void tst_RequestDevicesetting::nfcCalibrationPausesBeforeHiding()
 {
     SimNfcReader reader;
     fixture->connectNfc(reader.portPath());
@@ -639,7 +639,7 @@ void RequestDeviceSettingTest::nfcCalibrationPausesBeforeHiding()
     QCOMPARE(reader.events().last(), QStringLiteral("reader 52"));
 }
 
-void RequestDeviceSettingTest::loadNfcImage(SimNfcReader &reader, NfcImageFixture &image)
+void tst_RequestDevicesetting::loadNfcImage(SimNfcReader &reader, NfcImageFixture &image)
 {
     reader.setDeviceImage(image.bytes.left(128), image.bytes.mid(128, 1024));
     fixture->connectNfc(reader.portPath());
@@ -655,7 +655,7 @@ void RequestDeviceSettingTest::loadNfcImage(SimNfcReader &reader, NfcImageFixtur
 
 // Over NFC the read answers from the image in memory, and a write without writeToFlash
 // edits that image without touching the tag; the next read shows the edits.
-void RequestDeviceSettingTest::nfcReadWrite()
+void tst_RequestDevicesetting::nfcReadWrite()
 {
     SimNfcReader reader;
     NfcImageFixture image;
@@ -703,7 +703,7 @@ void RequestDeviceSettingTest::nfcReadWrite()
     QCOMPARE(r.reportingInterval, QString("3600"));
 }
 
-void RequestDeviceSettingTest::nfcWriteToTag_data()
+void tst_RequestDevicesetting::nfcWriteToTag_data()
 {
     QTest::addColumn<bool>("tag");
     QTest::addColumn<QStringList>("events");
@@ -712,7 +712,7 @@ void RequestDeviceSettingTest::nfcWriteToTag_data()
     QTest::newRow("no tag: nothing written") << false << QStringList{"waiting 1", "stage 2 0", "stage 3 1"};
 }
 
-void RequestDeviceSettingTest::nfcWriteToTag()
+void tst_RequestDevicesetting::nfcWriteToTag()
 {
     QFETCH(bool, tag);
     QFETCH(QStringList, events);
@@ -732,5 +732,5 @@ void RequestDeviceSettingTest::nfcWriteToTag()
     QCOMPARE(reader.events().last(), QStringLiteral("reader 52"));
 }
 
-QTEST_GUILESS_MAIN(RequestDeviceSettingTest)
+QTEST_GUILESS_MAIN(tst_RequestDevicesetting)
 #include "tst_request_devicesetting.moc"

@@ -8,7 +8,7 @@
 
 // The dispatcher's entry against the simulated device: the re-login before every request,
 // the range check, the login and reboot requests, requests without their map, and the log.
-class RequestEntryTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestEntry : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -49,27 +49,27 @@ B silent()
 
 } // namespace
 
-void RequestEntryTest::init()
+void tst_RequestEntry::init()
 {
     startWorker();
     connectWorker();
 }
 
-void RequestEntryTest::cleanup()
+void tst_RequestEntry::cleanup()
 {
     stopWorker();
 }
 
-void RequestEntryTest::silentReloginEndsRequest()
+void tst_RequestEntry::silentReloginEndsRequest()
 {
     device->pushBehaviour(silent());
     const QVariantMap map{{"num", 2}, {"value", 1}};
     QCOMPARE(request(ACCESS_SWITCH_OUTPUT, map), (QStringList{"waiting 0", "error -1 3 "}));
-    QTest::qWait(300);
+    device->drain();
     QCOMPARE(device->frames(), QStringList{LOGIN_123456});
 }
 
-void RequestEntryTest::reloginOnly_data()
+void tst_RequestEntry::reloginOnly_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("type 33") << 33;
@@ -77,15 +77,15 @@ void RequestEntryTest::reloginOnly_data()
     QTest::newRow("none") << int(ACCESS_NONE);
 }
 
-void RequestEntryTest::reloginOnly()
+void tst_RequestEntry::reloginOnly()
 {
     QFETCH(int, type);
     QCOMPARE(request(type, QVariantMap{{"num", 1}}), QStringList());
-    QTest::qWait(300);
+    device->drain();
     QCOMPARE(device->frames(), QStringList{LOGIN_123456});
 }
 
-void RequestEntryTest::loginRequestLogsInTwice()
+void tst_RequestEntry::loginRequestLogsInTwice()
 {
     // The first login is accepted, the second refused: the second one's result is reported.
     B refuse;
@@ -96,7 +96,7 @@ void RequestEntryTest::loginRequestLogsInTwice()
     QCOMPARE(device->frames(), (QStringList{LOGIN_123456, LOGIN_123456}));
 }
 
-void RequestEntryTest::reboot_data()
+void tst_RequestEntry::reboot_data()
 {
     QTest::addColumn<bool>("pingAnswered");
     QTest::addColumn<QStringList>("events");
@@ -104,7 +104,7 @@ void RequestEntryTest::reboot_data()
     QTest::newRow("device gone") << false << QStringList{"error 0 2 "};
 }
 
-void RequestEntryTest::reboot()
+void tst_RequestEntry::reboot()
 {
     QFETCH(bool, pingAnswered);
     QFETCH(QStringList, events);
@@ -115,7 +115,7 @@ void RequestEntryTest::reboot()
     QCOMPARE(device->frames(), (QStringList{LOGIN_123456, "7e0205007e", "7e0605007e"}));
 }
 
-void RequestEntryTest::missingMap_data()
+void tst_RequestEntry::missingMap_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("events");
@@ -131,7 +131,7 @@ void RequestEntryTest::missingMap_data()
     QTest::newRow("channel fetch") << int(ACCESS_FETCH_MODBUS_CHANNEL) << QStringList() << QStringList{login};
 }
 
-void RequestEntryTest::missingMap()
+void tst_RequestEntry::missingMap()
 {
     QFETCH(int, type);
     QFETCH(QStringList, events);
@@ -140,7 +140,7 @@ void RequestEntryTest::missingMap()
     QCOMPARE(device->frames(), frames);
 }
 
-void RequestEntryTest::passwordNeverLogged()
+void tst_RequestEntry::passwordNeverLogged()
 {
     {
         std::lock_guard<std::mutex> lock(logMutex);
@@ -162,5 +162,5 @@ void RequestEntryTest::passwordNeverLogged()
     }
 }
 
-QTEST_GUILESS_MAIN(RequestEntryTest)
+QTEST_GUILESS_MAIN(tst_RequestEntry)
 #include "tst_request_entry.moc"

@@ -9,7 +9,7 @@
 
 // General page requests against the simulated device: records built here from the
 // record tables, the bytes on the wire read back from the device's frame log.
-class RequestGeneralTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestGeneral : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -40,23 +40,23 @@ static QByteArray tcpRecord(const QByteArray &ip1, const QByteArray &ip2, const 
         .u16(port1).u16(port2).raw(ip1).raw(ip2).text(text1, 64).text(text2, 64).data();
 }
 
-void RequestGeneralTest::init()
+void tst_RequestGeneral::init()
 {
     startWorker();
 }
 
-void RequestGeneralTest::cleanup()
+void tst_RequestGeneral::cleanup()
 {
     stopWorker();
 }
 
-void RequestGeneralTest::setFlags(const std::function<void(wvpThread *)> &f)
+void tst_RequestGeneral::setFlags(const std::function<void(wvpThread *)> &f)
 {
     wvpThread *w = fixture->worker();
     fixture->run([w, f] { f(w); });
 }
 
-void RequestGeneralTest::readGeneral_data()
+void tst_RequestGeneral::readGeneral_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("status");
@@ -67,7 +67,7 @@ void RequestGeneralTest::readGeneral_data()
                 QTest::addRow("v%d status %d %s", version, status, name) << version << status << QString(name);
 }
 
-void RequestGeneralTest::readGeneral()
+void tst_RequestGeneral::readGeneral()
 {
     QFETCH(int, version);
     QFETCH(int, status);
@@ -147,7 +147,7 @@ void RequestGeneralTest::readGeneral()
     QCOMPARE(fixture->worker()->applicationMode, 2);
 }
 
-void RequestGeneralTest::serverStatusWithoutDataCapability()
+void tst_RequestGeneral::serverStatusWithoutDataCapability()
 {
     connectWorker();
     setFlags([](wvpThread *w) { w->supportData = false; });
@@ -196,7 +196,7 @@ static QByteArray setWithCode(const QList<QByteArray> &sets, uint8_t code)
     return QByteArray();
 }
 
-void RequestGeneralTest::tcpRecordWithInvalidAddress()
+void tst_RequestGeneral::tcpRecordWithInvalidAddress()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -216,7 +216,7 @@ void RequestGeneralTest::tcpRecordWithInvalidAddress()
 }
 
 // Password change and mode change in one write; a request queued meanwhile runs in the pause.
-void RequestGeneralTest::passwordAndModeChange()
+void tst_RequestGeneral::passwordAndModeChange()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -254,7 +254,7 @@ void RequestGeneralTest::passwordAndModeChange()
     QCOMPARE(fixture->worker()->password, QString("abcdef"));
 }
 
-void RequestGeneralTest::reloginRefusedAfterModeChange()
+void tst_RequestGeneral::reloginRefusedAfterModeChange()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -280,7 +280,7 @@ void RequestGeneralTest::reloginRefusedAfterModeChange()
     QVERIFY(setWithCode(device->setPayloads(), 0x60).isEmpty());
 }
 
-void RequestGeneralTest::refusedPin()
+void tst_RequestGeneral::refusedPin()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -300,7 +300,7 @@ void RequestGeneralTest::refusedPin()
     QCOMPARE(f.last(), QString::fromLatin1(SimDevice::frame(0x05, hex("14") + "1234").toHex()));
 }
 
-void RequestGeneralTest::emptyNewPassword()
+void tst_RequestGeneral::emptyNewPassword()
 {
     connectWorker();
     QVariantMap m = cloudWrite(2);
@@ -315,7 +315,7 @@ void RequestGeneralTest::emptyNewPassword()
     QCOMPARE(fixture->worker()->password, QString("123456"));
 }
 
-void RequestGeneralTest::refusedRecordIsReported()
+void tst_RequestGeneral::refusedRecordIsReported()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -341,7 +341,7 @@ static void captureMessage(QtMsgType, const QMessageLogContext &, const QString 
     logLines.append(text);
 }
 
-void RequestGeneralTest::secretsStayOutOfTheLog()
+void tst_RequestGeneral::secretsStayOutOfTheLog()
 {
     connectWorker();
     setFlags([](wvpThread *w) {
@@ -374,5 +374,5 @@ void RequestGeneralTest::secretsStayOutOfTheLog()
     }
 }
 
-QTEST_GUILESS_MAIN(RequestGeneralTest)
+QTEST_GUILESS_MAIN(tst_RequestGeneral)
 #include "tst_request_general.moc"

@@ -10,7 +10,7 @@
 
 // The LoRaWAN read and write against a simulated device that keeps a 256-byte LoRa
 // parameter block: GETs of sub-command 0x50 answer from it, SETs edit it.
-class RequestLorawanTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestLorawan : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -42,7 +42,7 @@ private:
 
 static const char SENTINEL[] = "WDM TKNKZAT JLZCNVTPKJTEAXQ";
 
-void RequestLorawanTest::init()
+void tst_RequestLorawan::init()
 {
     startWorker();
     block = std::make_shared<Block>();
@@ -69,12 +69,12 @@ void RequestLorawanTest::init()
     device->setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));
 }
 
-void RequestLorawanTest::cleanup()
+void tst_RequestLorawan::cleanup()
 {
     stopWorker();
 }
 
-QStringList RequestLorawanTest::setsTo(int index) const
+QStringList tst_RequestLorawan::setsTo(int index) const
 {
     QStringList out;
     for (const QByteArray &p : device->setPayloads())
@@ -83,7 +83,7 @@ QStringList RequestLorawanTest::setsTo(int index) const
     return out;
 }
 
-QStringList RequestLorawanTest::frameTypes() const
+QStringList tst_RequestLorawan::frameTypes() const
 {
     QStringList out;
     for (const QString &f : device->frames())
@@ -92,7 +92,7 @@ QStringList RequestLorawanTest::frameTypes() const
     return out;
 }
 
-void RequestLorawanTest::readDecodesBlock_data()
+void tst_RequestLorawan::readDecodesBlock_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("s");      // start of the second part
@@ -103,7 +103,7 @@ void RequestLorawanTest::readDecodesBlock_data()
     QTest::newRow("KQ2381, short layout") << "KQ2381" << 96 << 204 << 205 << "1";
 }
 
-void RequestLorawanTest::readDecodesBlock()
+void tst_RequestLorawan::readDecodesBlock()
 {
     QFETCH(QString, name);
     QFETCH(int, s);
@@ -190,7 +190,7 @@ void RequestLorawanTest::readDecodesBlock()
     QCOMPARE(plan, isLong ? QString("2") : QString());
 }
 
-void RequestLorawanTest::readFailsOnSecondPart()
+void tst_RequestLorawan::readFailsOnSecondPart()
 {
     block->failSecondPart = true;
     connectAs("KQ2381");
@@ -214,7 +214,7 @@ static QVariantMap basicRequest(const QVariantMap &basic)
     return m;
 }
 
-void RequestLorawanTest::basicWrite_data()
+void tst_RequestLorawan::basicWrite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rs232");
@@ -224,7 +224,7 @@ void RequestLorawanTest::basicWrite_data()
     QTest::newRow("short layout") << "KQ2381" << 204 << 176 << "00";
 }
 
-void RequestLorawanTest::basicWrite()
+void tst_RequestLorawan::basicWrite()
 {
     QFETCH(QString, name);
     QFETCH(int, rs232);
@@ -261,7 +261,7 @@ void RequestLorawanTest::basicWrite()
     QCOMPARE(frameTypes().count("10"), 1);
 }
 
-void RequestLorawanTest::maskedKeysAreNotWritten()
+void tst_RequestLorawan::maskedKeysAreNotWritten()
 {
     connectAs("KQ2381");
     QVariantMap b;
@@ -280,7 +280,7 @@ void RequestLorawanTest::maskedKeysAreNotWritten()
     QCOMPARE(block->bytes.mid(11, 8), QByteArray(8, '\0'));
 }
 
-void RequestLorawanTest::advancedWrite_data()
+void tst_RequestLorawan::advancedWrite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("s");
@@ -288,7 +288,7 @@ void RequestLorawanTest::advancedWrite_data()
     QTest::newRow("short layout") << "KQ2381" << 96;
 }
 
-void RequestLorawanTest::advancedWrite()
+void tst_RequestLorawan::advancedWrite()
 {
     QFETCH(QString, name);
     QFETCH(int, s);
@@ -323,7 +323,7 @@ void RequestLorawanTest::advancedWrite()
     QCOMPARE(setsTo(s + 81), QStringList{"00e1f505"});
 }
 
-void RequestLorawanTest::finishingStep_data()
+void tst_RequestLorawan::finishingStep_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("swver");
@@ -345,7 +345,7 @@ void RequestLorawanTest::finishingStep_data()
     QTest::newRow("unknown model, plan unchanged") << "KQ2381" << "01.00" << "1.0" << false << "10" << false;
 }
 
-void RequestLorawanTest::finishingStep()
+void tst_RequestLorawan::finishingStep()
 {
     QFETCH(QString, name);
     QFETCH(QString, swver);
@@ -399,5 +399,5 @@ void RequestLorawanTest::finishingStep()
     QCOMPARE(waiting.last().first().toBool(), false);
 }
 
-QTEST_GUILESS_MAIN(RequestLorawanTest)
+QTEST_GUILESS_MAIN(tst_RequestLorawan)
 #include "tst_request_lorawan.moc"

@@ -7,7 +7,7 @@
 #include "wvpThread.h"
 
 // Modbus-family general page requests against the simulated device.
-class RequestModbusTest : public QObject, private SimDeviceWorkerTest
+class tst_RequestModbus : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -32,17 +32,17 @@ private:
 
 static QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
-void RequestModbusTest::init()
+void tst_RequestModbus::init()
 {
     startWorker();
 }
 
-void RequestModbusTest::cleanup()
+void tst_RequestModbus::cleanup()
 {
     stopWorker();
 }
 
-void RequestModbusTest::connectWorker(int version)
+void tst_RequestModbus::connectWorker(int version)
 {
     connectAs("KQ2382");
     wvpThread *w = fixture->worker();
@@ -67,7 +67,7 @@ static QVariantMap basicTab()
     return m;
 }
 
-void RequestModbusTest::basicTabIntervals()
+void tst_RequestModbus::basicTabIntervals()
 {
     connectWorker(18);
     QSignalSpy waiting(fixture->worker(), &wvpThread::waitingVisible);
@@ -87,7 +87,7 @@ void RequestModbusTest::basicTabIntervals()
     QCOMPARE(device->setPayloads(), expected);
 }
 
-void RequestModbusTest::refusedPasswordStopsTheTab()
+void tst_RequestModbus::refusedPasswordStopsTheTab()
 {
     connectWorker(18);
     device->setSetStatus(0x11, 1);
@@ -106,7 +106,7 @@ void RequestModbusTest::refusedPasswordStopsTheTab()
 
 // A DU4 controller writes the section of its application mode before the polling interval
 // (0x29); a refused record of the section ends the write there.
-void RequestModbusTest::cloudSectionOfEachMode_data()
+void tst_RequestModbus::cloudSectionOfEachMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("section");
@@ -122,7 +122,7 @@ void RequestModbusTest::cloudSectionOfEachMode_data()
     QTest::newRow("OneNET") << 8 << hex("7a") << 0x7a << "OneNET";
 }
 
-void RequestModbusTest::cloudSectionOfEachMode()
+void tst_RequestModbus::cloudSectionOfEachMode()
 {
     QFETCH(int, mode);
     QFETCH(QByteArray, section);
@@ -165,7 +165,7 @@ static QByteArray portHead(unsigned protocol)
         .u16(60).u16(30).u16(5).u16(512).u16(100).text(QByteArray("R").repeated(31), 32).data();
 }
 
-void RequestModbusTest::rs232Record_data()
+void tst_RequestModbus::rs232Record_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("protocol");
@@ -182,7 +182,7 @@ void RequestModbusTest::rs232Record_data()
         << LeBytes().zeros(4).u16(9000).raw(hex("0a000002")).u16(9001).data();
 }
 
-void RequestModbusTest::rs232Record()
+void tst_RequestModbus::rs232Record()
 {
     QFETCH(int, version);
     QFETCH(int, protocol);
@@ -217,7 +217,7 @@ void RequestModbusTest::rs232Record()
     QCOMPARE(device->setPayloads().first().toHex(), (hex("0302") + portHead(protocol) + destinations).toHex());
 }
 
-void RequestModbusTest::rs485Record_data()
+void tst_RequestModbus::rs485Record_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QByteArray>("tail");
@@ -225,7 +225,7 @@ void RequestModbusTest::rs485Record_data()
     QTest::newRow("19: bridge bytes") << 19 << QByteArray(132, '\0') + hex("010a");
 }
 
-void RequestModbusTest::rs485Record()
+void tst_RequestModbus::rs485Record()
 {
     QFETCH(int, version);
     QFETCH(QByteArray, tail);
@@ -246,7 +246,7 @@ void RequestModbusTest::rs485Record()
     QCOMPARE(device->setPayloads().first().toHex(), (hex("0301") + head + tail).toHex());
 }
 
-void RequestModbusTest::refusedPortIsReported()
+void tst_RequestModbus::refusedPortIsReported()
 {
     connectWorker(19);
     device->setSetStatus(0x03, 1);
@@ -262,7 +262,7 @@ void RequestModbusTest::refusedPortIsReported()
 }
 
 // Both the RS232 status read and the tab read take the link states from the same bytes.
-void RequestModbusTest::linkStates_data()
+void tst_RequestModbus::linkStates_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("at1");
@@ -278,7 +278,7 @@ void RequestModbusTest::linkStates_data()
     QTest::newRow("19: only the first") << 19 << 71 << 139 << 1 << on << off;
 }
 
-void RequestModbusTest::linkStates()
+void tst_RequestModbus::linkStates()
 {
     QFETCH(int, version);
     QFETCH(int, at1);
@@ -315,7 +315,7 @@ void RequestModbusTest::linkStates()
     QCOMPARE(status.rs232Baudrate, 0);
 }
 
-void RequestModbusTest::readRs232Tab()
+void tst_RequestModbus::readRs232Tab()
 {
     connectWorker(18);
     device->setGetAnswer(hex("0302"), portHead(3) + LeBytes().raw(hex("0a000001")).u16(502).raw(hex("c0a80002")).u16(9001).data());
@@ -341,5 +341,5 @@ void RequestModbusTest::readRs232Tab()
     QCOMPARE(r.rs485Baudrate, 0);
 }
 
-QTEST_GUILESS_MAIN(RequestModbusTest)
+QTEST_GUILESS_MAIN(tst_RequestModbus)
 #include "tst_request_modbus.moc"

@@ -16,7 +16,7 @@
 
 // Status read over NFC with its counters, and the power and output switch requests on
 // both links, against the simulated device and reader.
-class RequestStatusTest : public QObject
+class tst_RequestStatus : public QObject
 {
     Q_OBJECT
 private slots:
@@ -43,25 +43,25 @@ private:
 
 using B = SimDevice::Behaviour;
 
-void RequestStatusTest::init()
+void tst_RequestStatus::init()
 {
     appDir.reset(new TempAppDir);
     fixture.reset(new WorkerFixture);
     fixture->shortenWaits();
 }
 
-void RequestStatusTest::cleanup()
+void tst_RequestStatus::cleanup()
 {
     fixture.reset();
     appDir.reset();
 }
 
-QStringList RequestStatusTest::request(int type, const QVariantMap &map)
+QStringList tst_RequestStatus::request(int type, const QVariantMap &map)
 {
     return fixture->request(type, {map});
 }
 
-void RequestStatusTest::nfcStatusRead_data()
+void tst_RequestStatus::nfcStatusRead_data()
 {
     QTest::addColumn<bool>("corrupt");
     QTest::addColumn<int>("readFail");
@@ -70,7 +70,7 @@ void RequestStatusTest::nfcStatusRead_data()
     QTest::newRow("bad CRC") << true << 3 << 0;
 }
 
-void RequestStatusTest::nfcStatusRead()
+void tst_RequestStatus::nfcStatusRead()
 {
     QFETCH(bool, corrupt);
     QFETCH(int, readFail);
@@ -106,7 +106,7 @@ void RequestStatusTest::nfcStatusRead()
         QVERIFY2(name.startsWith("ZV61"), qPrintable(name));
 }
 
-void RequestStatusTest::serialOutputSwitch_data()
+void tst_RequestStatus::serialOutputSwitch_data()
 {
     QTest::addColumn<int>("num");
     QTest::addColumn<int>("value");
@@ -127,7 +127,7 @@ void RequestStatusTest::serialOutputSwitch_data()
     QTest::newRow("silent") << 2 << 1 << int(B::Silent) << "7e050c00100201000000007e" << failed << QVariantList();
 }
 
-void RequestStatusTest::serialOutputSwitch()
+void tst_RequestStatus::serialOutputSwitch()
 {
     QFETCH(int, num);
     QFETCH(int, value);
@@ -150,7 +150,7 @@ void RequestStatusTest::serialOutputSwitch()
         QCOMPARE(accepted.at(0), switched);
 }
 
-void RequestStatusTest::serialPower_data()
+void tst_RequestStatus::serialPower_data()
 {
     QTest::addColumn<int>("powerOn");
     QTest::addColumn<int>("behaviour");
@@ -164,7 +164,7 @@ void RequestStatusTest::serialPower_data()
     QTest::newRow("off") << 0 << int(B::Silent) << "7e05070059007e" << QStringList{"stage 5 0"};
 }
 
-void RequestStatusTest::serialPower()
+void tst_RequestStatus::serialPower()
 {
     QFETCH(int, powerOn);
     QFETCH(int, behaviour);
@@ -187,7 +187,7 @@ const char powerOffFrame[] = "7e05070059007e";
 const char output2OnFrame[] = "7e050c00100201000000007e";
 }
 
-void RequestStatusTest::serialPowerOffCyclesThePort()
+void tst_RequestStatus::serialPowerOffCyclesThePort()
 {
     SimDevice device;
     QCOMPARE(fixture->connectSerial(device.portPath()), 0);
@@ -202,7 +202,7 @@ void RequestStatusTest::serialPowerOffCyclesThePort()
     QCOMPARE(device.frames(), (QStringList{"open", loginFrame, output2OnFrame}));
 }
 
-void RequestStatusTest::requestDuringPowerOffFailsAtOnce()
+void tst_RequestStatus::requestDuringPowerOffFailsAtOnce()
 {
     SimDevice device;
     QCOMPARE(fixture->connectSerial(device.portPath()), 0);
@@ -233,7 +233,7 @@ void RequestStatusTest::requestDuringPowerOffFailsAtOnce()
     QCOMPARE(device.frames(), (QStringList{"open", loginFrame, output2OnFrame}));
 }
 
-void RequestStatusTest::nfcOutputSwitchLongPassword()
+void tst_RequestStatus::nfcOutputSwitchLongPassword()
 {
     SimNfcReader reader;
     fixture->connectNfc(reader.portPath());
@@ -248,7 +248,7 @@ void RequestStatusTest::nfcOutputSwitchLongPassword()
     QCOMPARE(uint8_t(header.at(22)), uint8_t(1));
 }
 
-void RequestStatusTest::nfcOutputSwitchResult_data()
+void tst_RequestStatus::nfcOutputSwitchResult_data()
 {
     QTest::addColumn<QByteArray>("devicePassword");
     QTest::addColumn<QStringList>("events");
@@ -259,7 +259,7 @@ void RequestStatusTest::nfcOutputSwitchResult_data()
                                     << QStringList{"stage 2 0", "stage 3 0", "waiting 0", "error 3 14 "} << 0;
 }
 
-void RequestStatusTest::nfcOutputSwitchResult()
+void tst_RequestStatus::nfcOutputSwitchResult()
 {
     QFETCH(QByteArray, devicePassword);
     QFETCH(QStringList, events);
@@ -274,5 +274,5 @@ void RequestStatusTest::nfcOutputSwitchResult()
         QCOMPARE(accepted.at(0), (QVariantList{1, 0}));
 }
 
-QTEST_GUILESS_MAIN(RequestStatusTest)
+QTEST_GUILESS_MAIN(tst_RequestStatus)
 #include "tst_request_status.moc"

@@ -11,7 +11,7 @@
 
 // The Z9 page requests against the simulated device: the order of the page read, the
 // channel table write and the restart after a change of serial type.
-class RequestZ9Test : public QObject
+class tst_RequestZ9 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -83,7 +83,7 @@ QList<GET_Z9_GENGERAL_INFO> z9Replies(WorkerFixture &fixture, int type, const QV
 
 } // namespace
 
-void RequestZ9Test::readWholePage()
+void tst_RequestZ9::readWholePage()
 {
     SimDevice device;
     // Answers written from the record layouts, little-endian.
@@ -162,7 +162,7 @@ void RequestZ9Test::readWholePage()
     QCOMPARE(second.value("type1").toInt(), 5);
 }
 
-void RequestZ9Test::writeRs485ChannelTable()
+void tst_RequestZ9::writeRs485ChannelTable()
 {
     SimDevice device;
     WorkerFixture fixture;
@@ -207,7 +207,7 @@ void RequestZ9Test::writeRs485ChannelTable()
     QVERIFY(!changed);
 }
 
-void RequestZ9Test::serialTypeRestart_data()
+void tst_RequestZ9::serialTypeRestart_data()
 {
     QTest::addColumn<int>("lastType");
     QTest::addColumn<QString>("serialType");
@@ -218,7 +218,7 @@ void RequestZ9Test::serialTypeRestart_data()
     QTest::newRow("1 to RS485") << 1 << "RS485" << "L S R L";
 }
 
-void RequestZ9Test::serialTypeRestart()
+void tst_RequestZ9::serialTypeRestart()
 {
     QFETCH(int, lastType);
     QFETCH(QString, serialType);
@@ -255,7 +255,7 @@ void RequestZ9Test::serialTypeRestart()
     QCOMPARE(int(last), rs232 ? 1 : 0);
 }
 
-void RequestZ9Test::counterActions_data()
+void tst_RequestZ9::counterActions_data()
 {
     QTest::addColumn<int>("readType");
     QTest::addColumn<QByteArray>("set");
@@ -267,7 +267,7 @@ void RequestZ9Test::counterActions_data()
     QTest::newRow("refresh") << 5 << QByteArray() << QByteArray::fromHex("6002") << "300";
 }
 
-void RequestZ9Test::counterActions()
+void tst_RequestZ9::counterActions()
 {
     QFETCH(int, readType);
     QFETCH(QByteArray, set);
@@ -290,5 +290,5 @@ void RequestZ9Test::counterActions()
     QCOMPARE(replies.first().gpio2CounterStart, counter.isEmpty() ? QString() : QString("1"));
 }
 
-QTEST_GUILESS_MAIN(RequestZ9Test)
+QTEST_GUILESS_MAIN(tst_RequestZ9)
 #include "tst_request_z9.moc"

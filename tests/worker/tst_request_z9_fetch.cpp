@@ -17,7 +17,7 @@
 // The Z9 page actions over NFC and the Modbus channel values on both links, against the
 // simulated device and reader: the requests on the wire, the replies, the errors, and
 // answers that are empty or cut short.
-class RequestZ9FetchTest : public QObject
+class tst_RequestZ9Fetch : public QObject
 {
     Q_OBJECT
 private slots:
@@ -125,19 +125,19 @@ QStringList messageWords(const SimNfcReader &reader)
 
 } // namespace
 
-void RequestZ9FetchTest::init()
+void tst_RequestZ9Fetch::init()
 {
     appDir.reset(new TempAppDir);
     fixture.reset(new WorkerFixture);
 }
 
-void RequestZ9FetchTest::cleanup()
+void tst_RequestZ9Fetch::cleanup()
 {
     fixture.reset();
     appDir.reset();
 }
 
-void RequestZ9FetchTest::serialChannelValues_data()
+void tst_RequestZ9Fetch::serialChannelValues_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QStringList>("rows");
@@ -159,7 +159,7 @@ void RequestZ9FetchTest::serialChannelValues_data()
     QTest::newRow("empty answer") << QByteArray() << QStringList{"0/1 0", "1/2 0", "3/5 0", "4/6 0"};
 }
 
-void RequestZ9FetchTest::serialChannelValues()
+void tst_RequestZ9Fetch::serialChannelValues()
 {
     QFETCH(QByteArray, answer);
     QFETCH(QStringList, rows);
@@ -192,7 +192,7 @@ void RequestZ9FetchTest::serialChannelValues()
     QCOMPARE(got, rows);
 }
 
-void RequestZ9FetchTest::valueDecodingMatchesChannelTable_data()
+void tst_RequestZ9Fetch::valueDecodingMatchesChannelTable_data()
 {
     QTest::addColumn<int>("sign");
     QTest::addColumn<int>("type");
@@ -207,7 +207,7 @@ void RequestZ9FetchTest::valueDecodingMatchesChannelTable_data()
 }
 
 // One register, two pages: the channel table fetch and the Z9 values show the same number.
-void RequestZ9FetchTest::valueDecodingMatchesChannelTable()
+void tst_RequestZ9Fetch::valueDecodingMatchesChannelTable()
 {
     QFETCH(int, sign);
     QFETCH(int, type);
@@ -232,7 +232,7 @@ void RequestZ9FetchTest::valueDecodingMatchesChannelTable()
     QCOMPARE(log.replies.first().channelValues.value(0).toMap().value("value").toString(), text);
 }
 
-void RequestZ9FetchTest::fetchWalk_data()
+void tst_RequestZ9Fetch::fetchWalk_data()
 {
     // The fetched bytes, then bytes of the same buffer that the reply did not fill: they
     // look like entries, so a walk that read past the data would take them.
@@ -255,7 +255,7 @@ void RequestZ9FetchTest::fetchWalk_data()
                                                                  "unchanged"};
 }
 
-void RequestZ9FetchTest::fetchWalk()
+void tst_RequestZ9Fetch::fetchWalk()
 {
     QFETCH(QByteArray, fetched);
     QFETCH(QStringList, rows);
@@ -276,7 +276,7 @@ void RequestZ9FetchTest::fetchWalk()
     QCOMPARE(got, rows);
 }
 
-void RequestZ9FetchTest::nfcChannelValues_data()
+void tst_RequestZ9Fetch::nfcChannelValues_data()
 {
     QTest::addColumn<bool>("collect");
     QTest::addColumn<QString>("password");
@@ -292,7 +292,7 @@ void RequestZ9FetchTest::nfcChannelValues_data()
                            << QStringList{"2/6 0", "1/6 5 0 4660", "3/6 0 1 -1"};
 }
 
-void RequestZ9FetchTest::nfcChannelValues()
+void tst_RequestZ9Fetch::nfcChannelValues()
 {
     QFETCH(bool, collect);
     QFETCH(QString, password);
@@ -335,7 +335,7 @@ void RequestZ9FetchTest::nfcChannelValues()
     QCOMPARE(got, rows);
 }
 
-void RequestZ9FetchTest::nfcActions_data()
+void tst_RequestZ9Fetch::nfcActions_data()
 {
     QTest::addColumn<QVariantMap>("map");
     QTest::addColumn<QByteArray>("fetchData");
@@ -410,7 +410,7 @@ void RequestZ9FetchTest::nfcActions_data()
                                << "" << false;
 }
 
-void RequestZ9FetchTest::nfcActions()
+void tst_RequestZ9Fetch::nfcActions()
 {
     QFETCH(QVariantMap, map);
     QFETCH(QByteArray, fetchData);
@@ -454,7 +454,7 @@ void RequestZ9FetchTest::nfcActions()
         QCOMPARE(r.channelValues, QVariantList{map});
 }
 
-void RequestZ9FetchTest::serialActionFailures_data()
+void tst_RequestZ9Fetch::serialActionFailures_data()
 {
     QTest::addColumn<int>("readType");
     QTest::addColumn<QByteArray>("devicePassword");
@@ -476,7 +476,7 @@ void RequestZ9FetchTest::serialActionFailures_data()
                                    << QStringList{"10020100000000"};
 }
 
-void RequestZ9FetchTest::serialActionFailures()
+void tst_RequestZ9Fetch::serialActionFailures()
 {
     QFETCH(int, readType);
     QFETCH(QByteArray, devicePassword);
@@ -506,5 +506,5 @@ void RequestZ9FetchTest::serialActionFailures()
         QCOMPARE(log.replies.first().readType, readType);
 }
 
-QTEST_GUILESS_MAIN(RequestZ9FetchTest)
+QTEST_GUILESS_MAIN(tst_RequestZ9Fetch)
 #include "tst_request_z9_fetch.moc"

@@ -11,7 +11,7 @@
 
 // The status read against simulated device models on a pty. Expected records are in
 // tests/data/status, written from the device's answer layouts.
-class StatusReadTest : public QObject, private SimDeviceWorkerTest
+class tst_StatusRead : public QObject, private SimDeviceWorkerTest
 {
     Q_OBJECT
 private slots:
@@ -48,7 +48,7 @@ struct Flattener
 };
 }
 
-void StatusReadTest::init()
+void tst_StatusRead::init()
 {
     startWorker();
     // The port monitor that some models start sees the pty as present.
@@ -56,13 +56,13 @@ void StatusReadTest::init()
     setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QString()}}; });
 }
 
-void StatusReadTest::cleanup()
+void tst_StatusRead::cleanup()
 {
     stopWorker();
     setSerialPortLister(nullptr);
 }
 
-StatusReadTest::Outcome StatusReadTest::readStatus()
+tst_StatusRead::Outcome tst_StatusRead::readStatus()
 {
     Outcome outcome;
     wvpThread *w = fixture->worker();
@@ -85,7 +85,7 @@ StatusReadTest::Outcome StatusReadTest::readStatus()
     return outcome;
 }
 
-QVariant StatusReadTest::workerMember(const QString &name)
+QVariant tst_StatusRead::workerMember(const QString &name)
 {
     QVariant v;
     wvpThread *w = fixture->worker();
@@ -103,14 +103,14 @@ QVariant StatusReadTest::workerMember(const QString &name)
     return v;
 }
 
-void StatusReadTest::profiles_data()
+void tst_StatusRead::profiles_data()
 {
     QTest::addColumn<QString>("profile");
     for (const char *p : {"KQ2381", "KQ23Y6", "KQ23Z9", "JH830", "VO741", "KQ2282-V38VH"})
         QTest::newRow(p) << QString(p);
 }
 
-void StatusReadTest::profiles()
+void tst_StatusRead::profiles()
 {
     QFETCH(QString, profile);
     StatusProfile model(profile);
@@ -145,7 +145,7 @@ void StatusReadTest::profiles()
     QCOMPARE(monitorRunning, model.monitor());
 }
 
-void StatusReadTest::mustAnswerTimeOuts_data()
+void tst_StatusRead::mustAnswerTimeOuts_data()
 {
     QTest::addColumn<QString>("silentPrefix");
     QTest::addColumn<QString>("productName");
@@ -157,7 +157,7 @@ void StatusReadTest::mustAnswerTimeOuts_data()
 }
 
 // A GET that must answer and times out ends the read with one error and no record.
-void StatusReadTest::mustAnswerTimeOuts()
+void tst_StatusRead::mustAnswerTimeOuts()
 {
     QFETCH(QString, silentPrefix);
     QFETCH(QString, productName);
@@ -174,7 +174,7 @@ void StatusReadTest::mustAnswerTimeOuts()
     QCOMPARE(device->frameCount(), frames);
 }
 
-void StatusReadTest::failedConfigVersionReadsOn()
+void tst_StatusRead::failedConfigVersionReadsOn()
 {
     StatusProfile model("KQ2381");
     model.setAnswer("70", QJsonValue::Null);
@@ -188,7 +188,7 @@ void StatusReadTest::failedConfigVersionReadsOn()
 }
 
 // A second device on the same worker starts from a clean model, not from the first one's.
-void StatusReadTest::flagsDoNotCarryOverToTheNextDevice()
+void tst_StatusRead::flagsDoNotCarryOverToTheNextDevice()
 {
     StatusProfile first("KQ2381");
     first.install(*device);
@@ -219,7 +219,7 @@ void StatusReadTest::flagsDoNotCarryOverToTheNextDevice()
 }
 
 // A run-status part that ends early: the items beyond it keep the values of the steps before.
-void StatusReadTest::shortRunStatusPart()
+void tst_StatusRead::shortRunStatusPart()
 {
     StatusProfile model("KQ2381");
     QFile file(StatusProfile::dataPath("KQ2381"));
@@ -240,7 +240,7 @@ void StatusReadTest::shortRunStatusPart()
 }
 
 // A device clock that forms no valid date gives an empty date, a space and no weekday.
-void StatusReadTest::clockThatIsNoDate()
+void tst_StatusRead::clockThatIsNoDate()
 {
     StatusProfile model("KQ2381");
     model.setAnswer("0b", QJsonArray{"0000000000000000", "0000000000000000"});
@@ -253,7 +253,7 @@ void StatusReadTest::clockThatIsNoDate()
 
 // A DU4-series device (third character 4) keeps UTC; the PC shows its own local time,
 // here a zone eight hours ahead of UTC, with the weekday of the local date.
-void StatusReadTest::du4ClockCountsInUtc()
+void tst_StatusRead::du4ClockCountsInUtc()
 {
     const QByteArray oldTz = qgetenv("TZ");
     qputenv("TZ", "UTC-8");
@@ -274,5 +274,5 @@ void StatusReadTest::du4ClockCountsInUtc()
     QCOMPARE(workerMember("isDu4Series").toBool(), true);
 }
 
-QTEST_GUILESS_MAIN(StatusReadTest)
+QTEST_GUILESS_MAIN(tst_StatusRead)
 #include "tst_status_read.moc"

@@ -14,7 +14,7 @@
 
 // Faults of the serial firmware upgrade that a field engineer would not see: an image that
 // left the PC with a chunk missing must not end in "accepted".
-class UpgradeFaultsTest : public QObject
+class tst_UpgradeFaults : public QObject
 {
     Q_OBJECT
 private slots:
@@ -47,19 +47,19 @@ QByteArray payloadOf(const QString &hexFrame)
 
 } // namespace
 
-void UpgradeFaultsTest::init()
+void tst_UpgradeFaults::init()
 {
     appDir.reset(new TempAppDir);
     QSettings(appDir->configFile(), QSettings::IniFormat)
         .setValue(QStringLiteral("Upgrade/cipherKey"), QString::fromLatin1(TEST_KEY));
 }
 
-void UpgradeFaultsTest::cleanup()
+void tst_UpgradeFaults::cleanup()
 {
     appDir.reset();
 }
 
-void UpgradeFaultsTest::lostChunkIsNoSuccess()
+void tst_UpgradeFaults::lostChunkIsNoSuccess()
 {
     // A lenient device: it answers begin, header and end marker with 0 whatever came between.
     SimDevice device;
@@ -136,5 +136,5 @@ void UpgradeFaultsTest::lostChunkIsNoSuccess()
     QVERIFY(!endSent);
 }
 
-QTEST_GUILESS_MAIN(UpgradeFaultsTest)
+QTEST_GUILESS_MAIN(tst_UpgradeFaults)
 #include "tst_upgrade_faults.moc"

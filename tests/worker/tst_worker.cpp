@@ -12,7 +12,7 @@ using B = SimDevice::Behaviour;
 using Stage = QPair<int, int>;
 
 // The worker object: its signals, connection stages, progress, nested pause and capability mask.
-class WorkerTest : public QObject
+class tst_Worker : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,7 +33,7 @@ private:
 };
 
 // The window connects to these by signature; the order is the worker's interface.
-void WorkerTest::signalsInTheirOrder()
+void tst_Worker::signalsInTheirOrder()
 {
     const QStringList expected = {
         "retConnect(int,int)", "getDevStatus(GET_DEVICE_INFO)", "getLoraStatus(GET_LORA_STATUS_INFO)",
@@ -53,7 +53,7 @@ void WorkerTest::signalsInTheirOrder()
     QCOMPARE(mo.method(mo.methodOffset()).name(), QByteArray("retConnect"));
 }
 
-void WorkerTest::connectStages_data()
+void tst_Worker::connectStages_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("password");
@@ -70,7 +70,7 @@ void WorkerTest::connectStages_data()
                                  << QList<Stage>{{0, 0}, {1, 6}} << false;
 }
 
-void WorkerTest::connectStages()
+void tst_Worker::connectStages()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, password);
@@ -113,7 +113,7 @@ void WorkerTest::connectStages()
     // An NFC connection never takes the password; a failed login keeps the one that failed.
     QCOMPARE(stored, type == 1 ? QString() : QString::fromLatin1(password));
     if (sendsNothing) {
-        QTest::qWait(100);
+        device.drain();
         QCOMPARE(device.frameCount(), 0);
     } else {
         QCOMPARE(device.frameCount(), 1);
@@ -121,7 +121,7 @@ void WorkerTest::connectStages()
     }
 }
 
-void WorkerTest::portThatDoesNotOpen()
+void tst_Worker::portThatDoesNotOpen()
 {
     WorkerFixture fixture;
     QSignalSpy spy(fixture.worker(), &wvpThread::retConnect);
@@ -133,7 +133,7 @@ void WorkerTest::portThatDoesNotOpen()
     QCOMPARE(spy.at(0).at(1).toInt(), 6);
 }
 
-void WorkerTest::progress_data()
+void tst_Worker::progress_data()
 {
     QTest::addColumn<uint>("imageSize");
     QTest::addColumn<uint>("sent");
@@ -147,7 +147,7 @@ void WorkerTest::progress_data()
     QTest::newRow("large image") << 4000000000u << 3000000000u << 75;
 }
 
-void WorkerTest::progress()
+void tst_Worker::progress()
 {
     QFETCH(uint, imageSize);
     QFETCH(uint, sent);
@@ -169,7 +169,7 @@ void WorkerTest::progress()
 }
 
 // A request queued while another one pauses starts and finishes inside that pause.
-void WorkerTest::requestRunsInsideAPause()
+void tst_Worker::requestRunsInsideAPause()
 {
     WorkerFixture fixture;
     wvpThread *w = fixture.worker();
@@ -203,7 +203,7 @@ void WorkerTest::requestRunsInsideAPause()
     QVERIFY(timer.elapsed() < 2000);
 }
 
-void WorkerTest::supportModel_data()
+void tst_Worker::supportModel_data()
 {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("bits");
@@ -220,7 +220,7 @@ void WorkerTest::supportModel_data()
     QTest::newRow("-1") << "-1" << "00000000000000-1" << "000000";
 }
 
-void WorkerTest::supportModel()
+void tst_Worker::supportModel()
 {
     QFETCH(QString, mask);
     QFETCH(QString, bits);
@@ -237,5 +237,5 @@ void WorkerTest::supportModel()
     QCOMPARE(got, flags);
 }
 
-QTEST_GUILESS_MAIN(WorkerTest)
+QTEST_GUILESS_MAIN(tst_Worker)
 #include "tst_worker.moc"

@@ -1,0 +1,151 @@
+#include "PtyPeer.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+const char WAKE_STOP = 's';
+const char WAKE_DRAIN = 'd';
+}
+
+PtyPeer::PtyPeer()
+{
+    if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
+        qFatal("PtyPeer: openpty failed");
+    termios tio {};
+    tcgetattr(slaveFd, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(slaveFd, TCSANOW, &tio);
+    slavePath = QString::fromLocal8Bit(ttyname(slaveFd));
+    if (pipe(wakePipe) != 0)
+        qFatal("PtyPeer: pipe failed");
+}
+
+PtyPeer::~PtyPeer()
+{
+    close();
+    releaseSlave();
+    ::close(wakePipe[0]);
+    ::close(wakePipe[1]);
+}
+
+void PtyPeer::start(Receiver onReceived, HangUp onHungUp)
+{
+    received = std::move(onReceived);
+    hungUp = std::move(onHungUp);
+    thread = std::thread([this] { run(); });
+}
+
+void PtyPeer::close()
+{
+    if (thread.joinable()) {
+        stopping = true;
+        (void)::write(wakePipe[1], &WAKE_STOP, 1);
+        thread.join();
+    }
+    std::lock_guard<std::mutex> lock(writeMutex);
+    if (masterFd >= 0) {
+        ::close(masterFd);
+        masterFd = -1;
+    }
+}
+
+void PtyPeer::releaseSlave()
+{
+    std::lock_guard<std::mutex> lock(writeMutex);
+    if (slaveFd >= 0) {
+        ::close(slaveFd);
+        slaveFd = -1;
+    }
+}
+
+bool PtyPeer::write(const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> lock(writeMutex);
+    if (masterFd < 0)
+        return false;
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(masterFd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += int(n);
+    }
+    return true;
+}
+
+void PtyPeer::drain()
+{
+    std::unique_lock<std::mutex> lock(drainMutex);
+    if (!thread.joinable() || stopping)
+        return;
+    const int ticket = ++drainsAsked;
+    (void)::write(wakePipe[1], &WAKE_DRAIN, 1);
+    drained.wait(lock, [&] { return drainsDone >= ticket; });
+}
+
+// A poll or read of the master side first pushes through what the slave side has written:
+// what is not readable now was written after the drain was asked for.
+void PtyPeer::receiveAvailable()
+{
+    char buffer[4096];
+    for (;;) {
+        pollfd now = {masterFd, POLLIN, 0};
+        if (poll(&now, 1, 0) <= 0 || !(now.revents & POLLIN))
+            return;
+        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        received(QByteArray(buffer, int(n)));
+    }
+}
+
+void PtyPeer::run()
+{
+    char buffer[4096];
+    while (!stopping) {
+        pollfd fds[2] = {{masterFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0)
+            continue;
+        if (fds[1].revents) {
+            char wake[64];
+            (void)::read(wakePipe[0], wake, sizeof wake);
+            if (stopping)
+                break;
+            int asked;
+            {
+                std::lock_guard<std::mutex> lock(drainMutex);
+                asked = drainsAsked;
+            }
+            receiveAvailable();
+            {
+                std::lock_guard<std::mutex> lock(drainMutex);
+                drainsDone = asked;
+            }
+            drained.notify_all();
+            continue;
+        }
+        if ((fds[0].revents & POLLHUP) && hungUp)
+            hungUp();
+        if (!(fds[0].revents & POLLIN)) {
+            // No one has the slave side open: avoid spinning on POLLHUP.
+            if (fds[0].revents & POLLHUP)
+                ::usleep(2000);
+            continue;
+        }
+        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
+        if (n <= 0) {
+            ::usleep(2000);
+            continue;
+        }
+        received(QByteArray(buffer, int(n)));
+    }
+    // Nothing is read any more: no one waits for it.
+    {
+        std::lock_guard<std::mutex> lock(drainMutex);
+        drainsDone = drainsAsked;
+    }
+    drained.notify_all();
+}
