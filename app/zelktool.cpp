@@ -5,6 +5,7 @@
 #include "AccessType.h"
 #include "RecordTypes.h"
 #include "AppDirectory.h"
+#include "ComboPopupDeferral.h"
 #include "ConnectionPhrases.h"
 #include "DeviceSettingForm.h"
 #include "EmptyDelegate.h"
@@ -58,6 +59,8 @@ zelkTool::zelkTool(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_zelkTool)
 {
+    // Until the first show: no combo box of the form builds its popup for a change of style.
+    comboPopupDeferral = std::make_unique<ComboPopupDeferral>();
     setupMainForm(ui, this);
     formTexts = new FormTexts(ui);
     setFixedSize(1225, 740);
@@ -356,6 +359,7 @@ void zelkTool::loadSerialConfig()
 void zelkTool::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    comboPopupDeferral.reset();
     if (!serialDialogAtShow)
         return;
     serialDialogAtShow = false;

@@ -37,6 +37,7 @@
 #include <memory>
 
 class ChannelRowBinding;
+class ComboPopupDeferral;
 class DeviceLayout;
 class DeviceSettingForm;
 class EmptyDelegate;
@@ -423,6 +424,7 @@ private:
     // Construction and teardown
     bool dragging = false;
     Ui_zelkTool *ui = nullptr;
+    std::unique_ptr<ComboPopupDeferral> comboPopupDeferral;   // until the first show
     FormTexts *formTexts = nullptr;   // the form's translation pass, run again by the language toggle
     DeviceSettingForm *deviceSettingUi = nullptr;  // the sensor settings form in the Device Settings page
     SerialPortSetting *serialPortSetting = nullptr;

@@ -36,6 +36,7 @@
 #include "StatusProfile.h"
 #include "StyleSheet.h"
 #include "TempAppDir.h"
+#include "WaitingWnd.h"
 #include "zelktool.h"
 
 namespace {
@@ -205,8 +206,20 @@ void openPage(zelkTool &window, SimDevice &device, const char *button)
     runUntil([] { return false; }, 1500);
 }
 
+// No picture of a page under the waiting overlay of a read still running.
+void waitForReads()
+{
+    runUntil([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<WaitingWnd *>(w))
+                return false;
+        return true;
+    }, 30000);
+}
+
 bool save(QWidget *widget, const QDir &out, const char *file)
 {
+    waitForReads();
     runUntil([] { return false; }, 300);   // let the pictures and the style settle
     const bool ok = widget->grab().save(out.filePath(QLatin1String(file)));
     fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(out.filePath(QLatin1String(file))));
@@ -216,6 +229,7 @@ bool save(QWidget *widget, const QDir &out, const char *file)
 // What the screen shows where the widget stands: windows over it included.
 bool saveScreen(QWidget *widget, const QDir &out, const char *file)
 {
+    waitForReads();
     runUntil([] { return false; }, 300);
     const QPoint at = widget->mapToGlobal(QPoint(0, 0));
     const QPixmap shot = widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height());
@@ -404,9 +418,11 @@ int main(int argc, char *argv[])
         {"z9_basic.png", [&window, &z9] {
              closeNoticesAsTheyCome(window);
              connectTo(window, z9);
+             // The read of the four tabs ends with "Success" on the status line.
+             QLabel *status = window.findChild<QLabel *>(QStringLiteral("actionStatus"));
+             status->clear();
              openPage(window, z9, "general_btn");
-             QLineEdit *report = window.findChild<QLineEdit *>(QStringLiteral("z9ReportInterval_lineedit"));
-             runUntil([report] { return !report->text().isEmpty(); }, 30000);
+             runUntil([status] { return status->text() == QLatin1String("Success"); }, 30000);
              window.findChild<QTabWidget *>(QStringLiteral("tabWidget_4"))->setCurrentIndex(0);
          }},
         {"z9_serial.png", [&window] {
