@@ -39,6 +39,17 @@ const char *const maskedKeys[] = {"devEui", "appKey", "devAddr", "networkSession
 // Where the device keeps the five masked keys in its LoRa block.
 const int maskedIndices[] = {11, 59, 7, 27, 43};
 
+// The lines of two exported files that differ, as "line of a / line of b".
+QStringList differingLines(const QByteArray &a, const QByteArray &b)
+{
+    QStringList differing;
+    const QList<QByteArray> linesA = a.split('\n'), linesB = b.split('\n');
+    for (int i = 0; i < qMax(linesA.size(), linesB.size()); ++i)
+        if (linesA.value(i) != linesB.value(i))
+            differing << QString::fromUtf8(linesA.value(i).trimmed() + " / " + linesB.value(i).trimmed());
+    return differing;
+}
+
 QVariantMap z9File()
 {
     QVariantMap basic{{"deviceName", "KQ23Z9"}, {"appEui", "0102030405060708"}, {"appPort", "12"},
@@ -155,6 +166,10 @@ private:
     void connectSensor(SimNfcReader &reader, int reportingSeconds, int overTenths, const SimLoraBlock &block);
     void readSensorPages();
     QByteArray exportTo(const QString &path);
+    // The overlay closed and the worker done with what the import asked of it.
+    void waitForTheImportsEnd();
+    // No SET of the simulated device reached a masked key of its LoRa block.
+    void verifyNoMaskedKeySet();
     void connectNfc(SimNfcReader &reader);
     DeviceSettingForm *ds() { return window->deviceSettingUi; }
 
@@ -360,9 +375,7 @@ void tst_ConfigImportDevice::nfcRoundTrip()
     QTRY_VERIFY_WITH_TIMEOUT(left.isEmpty(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(reader.deviceImageBytes().mid(NfcImageFixture::image(384 + 1), 2),
                               LeBytes().i16(320).data(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 20000);
-    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::processEvents();
+    waitForTheImportsEnd();
     QCOMPARE(answer.answered(), typed.size());
 
     // One image write per password typed, each with it.
@@ -426,6 +439,20 @@ QByteArray tst_ConfigImportDevice::exportTo(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void tst_ConfigImportDevice::waitForTheImportsEnd()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 30000);
+    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::processEvents();
+}
+
+void tst_ConfigImportDevice::verifyNoMaskedKeySet()
+{
+    for (const QByteArray &p : sim->setPayloads())
+        for (int index : maskedIndices)
+            QVERIFY(!(p.size() >= 2 && uint8_t(p[0]) == 0x50 && uint8_t(p[1]) == index));
+}
+
 // A sensor's settings go from one JH832 to another through a file: exported from A, imported
 // into B over NFC; B's tag then holds A's settings but its own keys, and B exports A's file.
 void tst_ConfigImportDevice::sensorThroughExportAndImport()
@@ -475,9 +502,7 @@ void tst_ConfigImportDevice::sensorThroughExportAndImport()
     widget<QPushButton>(window.get(), "importConfig_btn")->click();
     QCOMPARE(password.answered(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!readerB.sramWrites().isEmpty(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 30000);
-    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::processEvents();
+    waitForTheImportsEnd();
     const QByteArray tag = readerB.deviceImageBytes();
     QCOMPARE(tag.mid(NfcImageFixture::image(384 + 1), 2), LeBytes().i16(300).data());
     QCOMPARE(tag.mid(NfcImageFixture::image(768) + 19, 8), SimLoraBlock::eu868(true).bytes.mid(19, 8));
@@ -491,11 +516,7 @@ void tst_ConfigImportDevice::sensorThroughExportAndImport()
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 20000);
     readSensorPages();
     const QByteArray exportedB = exportTo(fileB);
-    QStringList differing;
-    const QList<QByteArray> linesA = exportedA.split('\n'), linesB = exportedB.split('\n');
-    for (int i = 0; i < qMax(linesA.size(), linesB.size()); ++i)
-        if (linesA.value(i) != linesB.value(i))
-            differing << QString::fromUtf8(linesA.value(i).trimmed() + " / " + linesB.value(i).trimmed());
+    const QStringList differing = differingLines(exportedA, exportedB);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String("; "))));
     QCOMPARE(messages, QStringList());
     window.reset();
@@ -578,20 +599,12 @@ void tst_ConfigImportDevice::z9ThroughExportAndImport()
     QCOMPARE(sent.count(), 5);
     // The LoRaWAN write ends with a restart: then the worker is idle again.
     QTRY_VERIFY_WITH_TIMEOUT(sim->frames().count() > 0 && sim->frames().last().mid(2, 2) == "02", 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 30000);
-    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::processEvents();
-    for (const QByteArray &p : sim->setPayloads())
-        for (int index : maskedIndices)
-            QVERIFY(!(p.size() >= 2 && uint8_t(p[0]) == 0x50 && uint8_t(p[1]) == index));
+    waitForTheImportsEnd();
+    verifyNoMaskedKeySet();
 
     readZ9Pages(a);
     const QByteArray exportedB = exportTo(files.filePath("B.json"));
-    QStringList differing;
-    const QList<QByteArray> linesA = exportedA.split('\n'), linesB = exportedB.split('\n');
-    for (int i = 0; i < qMax(linesA.size(), linesB.size()); ++i)
-        if (linesA.value(i) != linesB.value(i))
-            differing << QString::fromUtf8(linesA.value(i).trimmed() + " / " + linesB.value(i).trimmed());
+    const QStringList differing = differingLines(exportedA, exportedB);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String("; "))));
     QCOMPARE(messages, QStringList());
 }
@@ -695,20 +708,12 @@ void tst_ConfigImportDevice::y6ThroughExportAndImport()
         return sim->setPayloads().contains(QByteArray::fromHex("501308") + euiA);
     };
     QTRY_VERIFY_WITH_TIMEOUT(loraAppEuiSet(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 30000);
-    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::processEvents();
-    for (const QByteArray &p : sim->setPayloads())
-        for (int index : maskedIndices)
-            QVERIFY(!(p.size() >= 2 && uint8_t(p[0]) == 0x50 && uint8_t(p[1]) == index));
+    waitForTheImportsEnd();
+    verifyNoMaskedKeySet();
 
     readY6Pages(euiA);
     const QByteArray exportedB = exportTo(files.filePath("B.json"));
-    QStringList differing;
-    const QList<QByteArray> linesA = exportedA.split('\n'), linesB = exportedB.split('\n');
-    for (int i = 0; i < qMax(linesA.size(), linesB.size()); ++i)
-        if (linesA.value(i) != linesB.value(i))
-            differing << QString::fromUtf8(linesA.value(i).trimmed() + " / " + linesB.value(i).trimmed());
+    const QStringList differing = differingLines(exportedA, exportedB);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String("; "))));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1String("; "))));
 }
