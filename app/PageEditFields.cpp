@@ -1,6 +1,7 @@
 #include "PageEditFields.h"
 
-#include <QDebug>
+#include "MissingName.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,7 +13,7 @@ PageFields read(const QWidget *page, const char *const *names, int count, const 
     for (int i = 0; i < count; ++i) {
         const QLineEdit *edit = page->findChild<QLineEdit *>(QLatin1String(names[i]));
         if (!edit) {
-            qWarning() << pageLabel << "no field" << names[i];
+            reportMissingName(pageLabel, QLatin1String(names[i]));
             continue;
         }
         PageField field;

@@ -15,7 +15,8 @@ class QWidget;
 // both the cellular General page and the Modbus-family Basic tab carry.
 namespace PageEditFields {
 
-// The named edits under page; a name the page lacks is warned about under pageLabel.
+// The named edits under page; a name the page lacks is reported (reportMissingName) under
+// pageLabel and passed over.
 PageFields read(const QWidget *page, const char *const *names, int count, const char *pageLabel);
 // The named widgets under page get style (names the page lacks are passed over).
 void restyle(const QWidget *page, const char *const *names, int count, const char *style);

@@ -40,7 +40,7 @@ constexpr int markableEdits = 20;
 GeneralSaveInput zelkTool::readGeneralPage() const
 {
     GeneralSaveInput in;
-    in.fields = PageEditFields::read(ui->page_5, generalEdits, int(std::size(generalEdits)), "General page:");
+    in.fields = PageEditFields::read(ui->page_5, generalEdits, int(std::size(generalEdits)), "General page");
     in.modeChosen = ui->cloudApplicationMode_cbx->currentIndex() >= 0;
     in.modeRowVisible = ui->cloudMode_frame->isVisible();
     in.mode = ui->cloudApplicationMode_cbx->currentData().toInt();

@@ -26,7 +26,7 @@ void zelkTool::on_mudbusBasicSave_btn_clicked()
     PageEditFields::restyle(ui->page_7, modbusBasicEdits, modbusBasicStyledEdits, modbusNormalEditStyle);
 
     ModbusBasicInput in;
-    in.fields = PageEditFields::read(ui->page_7, modbusBasicEdits, modbusBasicEditCount, "Modbus-family page:");
+    in.fields = PageEditFields::read(ui->page_7, modbusBasicEdits, modbusBasicEditCount, "Modbus-family page");
     const PageEditFields::CloudWidgets cloud{ui->mudbusChangePwd_cb,        ui->mudbusNetworkType_cbx,
                                              ui->modbusAliyunQoS_cbx,       ui->mudbusGpioType_cbx,
                                              ui->mudbusCustomHeartbeat_cb,  ui->mudbusRequireResponse_cb,
@@ -101,7 +101,7 @@ void zelkTool::on_rs232Save_btn_clicked()
 {
     PageEditFields::restyle(ui->page_7, rs232Edits, rs232StyledEdits, modbusNormalEditStyle);
     Rs232Input in;
-    in.fields = PageEditFields::read(ui->page_7, rs232Edits, rs232EditCount, "Modbus-family page:");
+    in.fields = PageEditFields::read(ui->page_7, rs232Edits, rs232EditCount, "Modbus-family page");
     in.enabled = ui->rs232Enable_cb->isChecked();
     in.protocolIndex = ui->rs232Protocol_cbx->currentIndex();
     in.protocol = ui->rs232Protocol_cbx->currentData().toInt();

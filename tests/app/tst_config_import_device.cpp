@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -170,6 +171,8 @@ private:
     void waitForTheImportsEnd();
     // No SET of the simulated device reached a masked key of its LoRa block.
     void verifyNoMaskedKeySet();
+    void serialRoundTrip(const std::function<void(int)> &connect, const std::function<void(int)> &read,
+                         int requests, const std::function<bool()> &importEnded);
     void connectNfc(SimNfcReader &reader);
     DeviceSettingForm *ds() { return window->deviceSettingUi; }
 
@@ -563,8 +566,13 @@ void tst_ConfigImportDevice::readZ9Pages(const Z9Values &values)
     widget<QPushButton>(window.get(), "upgrade_btn")->click();
 }
 
-// A Z9 controller's settings carried to another through a file over the serial line.
-void tst_ConfigImportDevice::z9ThroughExportAndImport()
+// Device A's settings carried to device B of the same model through a file over the serial
+// line: A exports, B (other settings) imports A's file, and B, read again, exports A's file.
+// connect and read take 0 for A and 1 for B; read(0) waits for A's values. importEnded holds
+// once the import's last write has reached the device.
+void tst_ConfigImportDevice::serialRoundTrip(const std::function<void(int)> &connect,
+                                             const std::function<void(int)> &read, int requests,
+                                             const std::function<bool()> &importEnded)
 {
     QStringList messages;
     DialogAutoAnswer<Message> closer([&messages](Message *m) {
@@ -573,40 +581,49 @@ void tst_ConfigImportDevice::z9ThroughExportAndImport()
     });
     QTemporaryDir files;
     QVERIFY(files.isValid());
-    const Z9Values a{600, 2, 1000, 9600, 7, QByteArray::fromHex("0101000000"), QByteArray::fromHex("70B3D57ED0001234"),
-                     QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"), "Flow"};
-    const Z9Values b{900, 1, 2000, 19200, 9, QByteArray::fromHex("0100010001"), QByteArray::fromHex("1122334455667788"),
-                     QByteArray::fromHex("f0e0d0c0b0a090807060504030201000"), "Level"};
-    connectZ9(a);
+    connect(0);
     if (QTest::currentTestFailed())
         return;
-    readZ9Pages(a);
+    read(0);
     const QByteArray exportedA = exportTo(files.filePath("A.json"));
     QVERIFY2(!exportedA.isEmpty(), qPrintable(messages.join('\n')));
     closeWindow();
     profile.reset();
     sim.reset();
 
-    connectZ9(b);
+    connect(1);
     if (QTest::currentTestFailed())
         return;
-    readZ9Pages(b);
+    read(1);
     const QByteArray exportedB0 = exportTo(files.filePath("B0.json"));
     QVERIFY(!exportedB0.isEmpty() && exportedB0 != exportedA);
     widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(files.filePath("A.json"));
     QSignalSpy sent(window.get(), &zelkTool::accessDevice);
     widget<QPushButton>(window.get(), "importConfig_btn")->click();
-    QCOMPARE(sent.count(), 5);
-    // The LoRaWAN write ends with a restart: then the worker is idle again.
-    QTRY_VERIFY_WITH_TIMEOUT(sim->frames().count() > 0 && sim->frames().last().mid(2, 2) == "02", 30000);
+    QCOMPARE(sent.count(), requests);
+    QTRY_VERIFY_WITH_TIMEOUT(importEnded(), 30000);
     waitForTheImportsEnd();
     verifyNoMaskedKeySet();
 
-    readZ9Pages(a);
+    read(0);
     const QByteArray exportedB = exportTo(files.filePath("B.json"));
     const QStringList differing = differingLines(exportedA, exportedB);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String("; "))));
     QCOMPARE(messages, QStringList());
+}
+
+// A Z9 controller's settings carried to another through a file over the serial line.
+void tst_ConfigImportDevice::z9ThroughExportAndImport()
+{
+    const Z9Values values[2] = {
+        {600, 2, 1000, 9600, 7, QByteArray::fromHex("0101000000"), QByteArray::fromHex("70B3D57ED0001234"),
+         QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"), "Flow"},
+        {900, 1, 2000, 19200, 9, QByteArray::fromHex("0100010001"), QByteArray::fromHex("1122334455667788"),
+         QByteArray::fromHex("f0e0d0c0b0a090807060504030201000"), "Level"}};
+    // Four Z9 writes and the LoRaWAN write, which ends with a restart: then the worker is idle.
+    serialRoundTrip([this, &values](int side) { connectZ9(values[side]); },
+                    [this, &values](int side) { readZ9Pages(values[side]); }, 5,
+                    [this] { return sim->frames().count() > 0 && sim->frames().last().mid(2, 2) == "02"; });
 }
 
 void tst_ConfigImportDevice::connectY6(const QHash<QByteArray, QByteArray> &settings, const QByteArray &appEui)
@@ -659,13 +676,6 @@ void tst_ConfigImportDevice::readY6Pages(const QByteArray &appEui)
 // A Y6 controller's settings carried to another through a file over the serial line.
 void tst_ConfigImportDevice::y6ThroughExportAndImport()
 {
-    QStringList messages;
-    DialogAutoAnswer<Message> closer([&messages](Message *m) {
-        messages << DialogAnswer::labelText(m, "messageTips");
-        DialogAnswer::clickVisible(m, {"tip_okBtn", "question_okBtn"});
-    });
-    QTemporaryDir files;
-    QVERIFY(files.isValid());
     // Reporting every 1200 s, collecting every 600 s, rule 1 over 35.0 degrees, auto report,
     // calibration allowed with -0.5 degrees and 7 %.
     QHash<QByteArray, QByteArray> a{
@@ -683,39 +693,12 @@ void tst_ConfigImportDevice::y6ThroughExportAndImport()
     b.insert(QByteArray::fromHex("5201"), QByteArray::fromHex("02ecff900196005a00019001e2ff"));
     const QByteArray euiA = QByteArray::fromHex("70B3D57ED0001234");
     const QByteArray euiB = QByteArray::fromHex("1122334455667788");
-
-    connectY6(a, euiA);
-    if (QTest::currentTestFailed())
-        return;
-    readY6Pages(euiA);
-    const QByteArray exportedA = exportTo(files.filePath("A.json"));
-    QVERIFY2(!exportedA.isEmpty(), qPrintable(messages.join('\n')));
-    closeWindow();
-    profile.reset();
-    sim.reset();
-
-    connectY6(b, euiB);
-    if (QTest::currentTestFailed())
-        return;
-    readY6Pages(euiB);
-    const QByteArray exportedB0 = exportTo(files.filePath("B0.json"));
-    QVERIFY(!exportedB0.isEmpty() && exportedB0 != exportedA);
-    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(files.filePath("A.json"));
-    QSignalSpy sent(window.get(), &zelkTool::accessDevice);
-    widget<QPushButton>(window.get(), "importConfig_btn")->click();
-    QCOMPARE(sent.count(), 2);
-    auto loraAppEuiSet = [this, &euiA] {
-        return sim->setPayloads().contains(QByteArray::fromHex("501308") + euiA);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(loraAppEuiSet(), 30000);
-    waitForTheImportsEnd();
-    verifyNoMaskedKeySet();
-
-    readY6Pages(euiA);
-    const QByteArray exportedB = exportTo(files.filePath("B.json"));
-    const QStringList differing = differingLines(exportedA, exportedB);
-    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String("; "))));
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1String("; "))));
+    const QHash<QByteArray, QByteArray> settingsOf[2] = {a, b};
+    const QByteArray euiOf[2] = {euiA, euiB};
+    // The device-setting write and the LoRaWAN write, until A's App EUI reaches the device.
+    serialRoundTrip([this, &settingsOf, &euiOf](int side) { connectY6(settingsOf[side], euiOf[side]); },
+                    [this, &euiOf](int side) { readY6Pages(euiOf[side]); }, 2,
+                    [this, &euiA] { return sim->setPayloads().contains(QByteArray::fromHex("501308") + euiA); });
 }
 
 QTEST_MAIN(tst_ConfigImportDevice)
