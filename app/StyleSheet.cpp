@@ -1,12 +1,13 @@
 #include "StyleSheet.h"
 
+#include "DeferredStylePolish.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
-#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -31,27 +32,32 @@ void applyApplicationStyleSheet(QApplication &app)
     // Widgets built before the sheet arrives have been polished by the plain style. Setting the
     // sheet re-polishes each of them, and each widget under a widget with a style sheet of its own
     // once more for every such ancestor: several thousand polishes of the main form. Taken out of
-    // that pass, each is polished here once, parents first, and then told of the change as the
-    // style sheet's own re-polish does; all polishes come before the first of them is told, since
-    // a widget's answer to the change may read the new looks of the others.
-    std::vector<std::pair<int, QWidget *>> polished;
+    // that pass, those shown with their window are polished here once, parents first, and then
+    // told of the change as the style sheet's own re-polish does; all polishes come before the
+    // first of them is told, since a widget's answer to the change may read the new looks of the
+    // others. The hidden ones are styled in the same way when Qt first needs them polished.
+    auto *deferral = new DeferredStylePolish(&app);
+    std::vector<std::pair<int, QWidget *>> shown;
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->testAttribute(Qt::WA_WState_Polished)) {
-            polished.emplace_back(depthOf(w), w);
+        if (!w->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        if (w->isWindow() || w->isVisibleTo(w->window())) {
+            shown.emplace_back(depthOf(w), w);
             w->setAttribute(Qt::WA_WState_Polished, false);
+        } else {
+            deferral->defer(w);
         }
     }
     // Latin-1 text up to the first zero byte.
-    app.setStyleSheet(QString::fromLatin1(bytes.constData()));
+    deferral->setApplicationStyleSheet(app, QString::fromLatin1(bytes.constData()));
+    if (deferral->pendingCount() == 0)
+        delete deferral;
 
-    std::stable_sort(polished.begin(), polished.end(),
+    std::stable_sort(shown.begin(), shown.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &entry : polished) {
-        QWidget *w = entry.second;
-        w->setAttribute(Qt::WA_WState_Polished, true);
-        w->style()->polish(w);
-    }
-    QEvent change(QEvent::StyleChange);
-    for (const auto &entry : polished)
-        QCoreApplication::sendEvent(entry.second, &change);
+    std::vector<QWidget *> parentsFirst;
+    parentsFirst.reserve(shown.size());
+    for (const auto &entry : shown)
+        parentsFirst.push_back(entry.second);
+    DeferredStylePolish::polishAndTell(parentsFirst);
 }
