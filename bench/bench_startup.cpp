@@ -11,7 +11,8 @@
 // resident memory of each is read 2 s after its window was shown.
 //
 // Idle: the main thread's wake-ups (context switches) and CPU time, over 30 s with no device
-// and over 60 s connected to the simulated device, read from /proc.
+// and over 60 s connected to the simulated device, read from /proc, and the timer events and
+// queued calls that the window received meanwhile, by receiver.
 
 #include "AppDirectory.h"
 #include "LogHandler.h"
@@ -29,10 +30,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -60,10 +63,39 @@ void waitForParent()
     }
 }
 
+// With --idle, what wakes the main thread once the window is shown: each timer event and each
+// queued call, by its receiver (a timer by the object that owns it), a line on standard output.
+class WakeTrace : public QObject
+{
+public:
+    WakeTrace() { clock.start(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const char *kind = event->type() == QEvent::Timer      ? "timer"
+                           : event->type() == QEvent::MetaCall ? "queued call"
+                                                               : nullptr;
+        if (kind) {
+            const QObject *owner = qobject_cast<QTimer *>(watched) && watched->parent() ? watched->parent() : watched;
+            std::printf("wake %lld %s (%s)\n", clock.elapsed(), owner->metaObject()->className(), kind);
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock;
+};
+
+bool traceWakes = false;
+
 // Says the window is shown, then runs the event loop until the parent closes standard input.
 int showAndHold(QApplication &app)
 {
     announce("shown");
+    WakeTrace trace;
+    if (traceWakes)
+        app.installEventFilter(&trace);
     QThread *waiter = QThread::create([] { waitForParent(); });
     QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
     waiter->start();
@@ -141,7 +173,11 @@ int runChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     AppDirectory::setPath(QString::fromLocal8Bit(argv[3]));
-    const QByteArray mode = argv[2];
+    QByteArray mode = argv[2];
+    if (mode.endsWith("-traced")) {
+        traceWakes = true;
+        mode.chop(qstrlen("-traced"));
+    }
     if (mode == "program")
         return runProgram(app);
     if (mode == "baseline")
@@ -266,7 +302,7 @@ int startupFigures()
 int idleFigure(const QString &mode, int seconds, const char *what)
 {
     Child child;
-    if (!child.start(mode)) {
+    if (!child.start(mode + QLatin1String("-traced"))) {
         std::fprintf(stderr, "%s: the window was not shown\n", what);
         return 1;
     }
@@ -283,6 +319,20 @@ int idleFigure(const QString &mode, int seconds, const char *what)
     const double cpuPerMinute = (ticks1 - ticks0) / hz * 60.0 / seconds;
     std::printf("%s, over %d s: main thread %.2f wake-ups a second (%lld in all), %.3f CPU s a minute\n", what,
                 seconds, double(switches1 - switches0) / seconds, switches1 - switches0, cpuPerMinute);
+
+    // The child's trace, counted over the same span.
+    QMap<QByteArray, int> causes;
+    for (const QByteArray &line : child.process.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("wake "))
+            continue;
+        const int space = line.indexOf(' ', 5);
+        const long long ms = line.mid(5, space - 5).toLongLong();
+        if (ms >= 1000 && ms < 1000 + seconds * 1000LL)
+            ++causes[line.mid(space + 1)];
+    }
+    std::printf("  events that woke it:%s\n", causes.isEmpty() ? " none" : "");
+    for (auto it = causes.cbegin(); it != causes.cend(); ++it)
+        std::printf("    %d x %s\n", it.value(), it.key().constData());
     return 0;
 }
 }
