@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -35,7 +34,7 @@ void applyApplicationStyleSheet(QApplication &app)
     // that pass, those shown with their window are polished here once, parents first, and then
     // told of the change as the style sheet's own re-polish does; all polishes come before the
     // first of them is told, since a widget's answer to the change may read the new looks of the
-    // others. The hidden ones are styled in the same way when Qt first needs them polished.
+    // others. The hidden ones are styled in the same way when they are about to be shown.
     auto *deferral = new DeferredStylePolish(&app);
     std::vector<std::pair<int, QWidget *>> shown;
     for (QWidget *w : QApplication::allWidgets()) {
