@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -43,13 +44,33 @@ QVariantList indexes(int count)
 }
 
 using Names = std::initializer_list<const char *>;
+using LineEdits = QHash<QString, QLineEdit *>;
 
-// Each line edit gets a validator of its own.
-void validate(QWidget *root, const QString &pattern, Names names)
+// The first line edit of each name in the order in which findChild searches: a parent's
+// children before the children of each of them.
+void collectLineEdits(const QObject *parent, LineEdits &byName)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *child : children) {
+        if (auto *edit = qobject_cast<QLineEdit *>(child)) {
+            if (!byName.contains(edit->objectName()))
+                byName.insert(edit->objectName(), edit);
+        }
+    }
+    for (QObject *child : children)
+        collectLineEdits(child, byName);
+}
+
+// Each line edit gets a validator of its own. The edits are looked up in one walk of the form
+// instead of one walk for each of about a hundred names.
+void validate(const LineEdits &byName, const QString &pattern, Names names)
 {
     const QRegularExpression expression(pattern);
     for (const char *name : names) {
-        if (QLineEdit *edit = widget<QLineEdit>(root, QLatin1String(name)))
+        QLineEdit *edit = byName.value(QLatin1String(name));
+        if (!edit)
+            reportMissingName("PageInputSetup", QLatin1String(name));
+        else
             edit->setValidator(new QRegularExpressionValidator(expression, edit));
     }
 }
@@ -182,22 +203,26 @@ void setTimeUnitData(QWidget *root)
 
 void setValidators(QWidget *root)
 {
-    validate(root, QLatin1String(digits), digitEdits);
+    LineEdits edits;
+    collectLineEdits(root, edits);
+    validate(edits, QLatin1String(digits), digitEdits);
     // Characters that break the device's JSON and SMS texts.
-    validate(root, QStringLiteral("^[^\"<>#'^%{}|!]*$"), freeTextEdits);
-    validate(root, QStringLiteral("^[0-9a-fA-F ]+$"), hexKeyEdits);
-    validate(root, QStringLiteral("^[0-9a-zA-Z ]+$"), nameEdits);
-    validate(root, QStringLiteral("^[0-9a-zA-Z. -]+$"), apnEdits);
+    validate(edits, QStringLiteral("^[^\"<>#'^%{}|!]*$"), freeTextEdits);
+    validate(edits, QStringLiteral("^[0-9a-fA-F ]+$"), hexKeyEdits);
+    validate(edits, QStringLiteral("^[0-9a-zA-Z ]+$"), nameEdits);
+    validate(edits, QStringLiteral("^[0-9a-zA-Z. -]+$"), apnEdits);
     // Passwords: no Chinese characters, no hyphen, no space.
-    validate(root, QStringLiteral("^[^\u4e00-\u9fa5- ]*$"), passwordEdits);
-    validate(root, QLatin1String(decimal), dutyCycleEdits);
-    validate(root, QLatin1String(digits), pinEdits);
-    validate(root, QLatin1String(decimal), frequencyEdits);
+    validate(edits, QStringLiteral("^[^\u4e00-\u9fa5- ]*$"), passwordEdits);
+    validate(edits, QLatin1String(decimal), dutyCycleEdits);
+    validate(edits, QLatin1String(digits), pinEdits);
+    validate(edits, QLatin1String(decimal), frequencyEdits);
 }
 
 void setPhoneValidators(QWidget *root)
 {
-    validate(root, QStringLiteral("^[0-9+]+$"), phoneEdits);
+    LineEdits edits;
+    collectLineEdits(root, edits);
+    validate(edits, QStringLiteral("^[0-9+]+$"), phoneEdits);
 }
 
 }
