@@ -17,12 +17,17 @@
 namespace {
 
 template <class T>
-T *widget(QWidget *root, const QString &name)
+T *reportedIfMissing(T *found, const QString &name)
 {
-    T *found = root->findChild<T *>(name);
     if (!found)
         reportMissingName("PageInputSetup", name);
     return found;
+}
+
+template <class T>
+T *widget(QWidget *root, const QString &name)
+{
+    return reportedIfMissing(root->findChild<T *>(name), name);
 }
 
 // Item data by index in the user role; indexes the list does not have are ignored.
@@ -61,16 +66,20 @@ void collectLineEdits(const QObject *parent, LineEdits &byName)
         collectLineEdits(child, byName);
 }
 
+LineEdits lineEditsOf(const QWidget *root)
+{
+    LineEdits byName;
+    collectLineEdits(root, byName);
+    return byName;
+}
+
 // Each line edit gets a validator of its own. The edits are looked up in one walk of the form
 // instead of one walk for each of about a hundred names.
 void validate(const LineEdits &byName, const QString &pattern, Names names)
 {
     const QRegularExpression expression(pattern);
     for (const char *name : names) {
-        QLineEdit *edit = byName.value(QLatin1String(name));
-        if (!edit)
-            reportMissingName("PageInputSetup", QLatin1String(name));
-        else
+        if (QLineEdit *edit = reportedIfMissing(byName.value(QLatin1String(name)), QLatin1String(name)))
             edit->setValidator(new QRegularExpressionValidator(expression, edit));
     }
 }
@@ -203,8 +212,7 @@ void setTimeUnitData(QWidget *root)
 
 void setValidators(QWidget *root)
 {
-    LineEdits edits;
-    collectLineEdits(root, edits);
+    const LineEdits edits = lineEditsOf(root);
     validate(edits, QLatin1String(digits), digitEdits);
     // Characters that break the device's JSON and SMS texts.
     validate(edits, QStringLiteral("^[^\"<>#'^%{}|!]*$"), freeTextEdits);
@@ -220,9 +228,7 @@ void setValidators(QWidget *root)
 
 void setPhoneValidators(QWidget *root)
 {
-    LineEdits edits;
-    collectLineEdits(root, edits);
-    validate(edits, QStringLiteral("^[0-9+]+$"), phoneEdits);
+    validate(lineEditsOf(root), QStringLiteral("^[0-9+]+$"), phoneEdits);
 }
 
 }
