@@ -21,11 +21,15 @@ bool ModelState::operator==(const ModelState &o) const
 
 QString normaliseRegion(const QString &pn)
 {
-    static const char *const regions[] = {"EU868", "US915", "AU915", "CN470", "AS923",
-                                          "KR920", "EU433", "IN865", "RU864"};
+    // The band names the hardware variant that serves a region, so AS923 and KR920 devices
+    // are 915 hardware; the bare numbers are rewritten after the names.
+    static const char *const rewrites[][2] = {
+        {"EU868", "868"}, {"US915", "915"}, {"AU915", "915"}, {"CN470", "470"}, {"AS923", "915"},
+        {"KR920", "915"}, {"EU433", "433"}, {"IN865", "868"}, {"RU864", "868"},
+        {"864", "868"},   {"865", "868"},   {"923", "915"},   {"920", "915"}};
     QString out = pn;
-    for (const char *region : regions)
-        out.replace(QLatin1String(region), QLatin1String(region + 2));
+    for (const auto &rewrite : rewrites)
+        out.replace(QLatin1String(rewrite[0]), QLatin1String(rewrite[1]));
     return out;
 }
 

@@ -77,8 +77,8 @@ constexpr int STATUS_PAGE_LORAWAN = 3;
 // shownPage is the main stackedWidget's current index.
 StatusDecision detectModel(const GET_DEVICE_INFO &record, ModelState &state, int shownPage);
 
-// A region name shown by its band: "EU868" -> "868", "AS923" -> "923", every occurrence.
-// Bare band numbers and the rest of the part number are left as they are.
+// The part number with each region name, then each bare band number, rewritten to the band
+// of its hardware: "EU868" -> "868", "AS923" -> "915", "864" -> "868", every occurrence.
 QString normaliseRegion(const QString &pn);
 
 // The worker's hardware version text "N.N" ("2.1", "1.36", "12.34") in hundredths

@@ -53,6 +53,7 @@ GET_DEVICE_INFO fixture(const QString &row)
         m["KQ23Z9 hw 2.0"] = record("KQ23Z9", "868-E0-0000", "", "02.01", "2.0");
         m["KQ23Z9 hw 2.1"] = record("KQ23Z9", "868-E0-0000", "", "02.01", "2.1");
         m["ZV610 EU868"] = record("ZV610", "1234-EU868-ABCD", "0001", "02.05", "1.0");
+        m["ZV610 AS923"] = record("ZV610", "1234-AS923-ABCD", "0001", "02.05", "1.0");
         m["VO741"] = record("VO741", "915-E0-DI", "", "02.05", "1.1");
         m["KQ23Y6"] = record("KQ23Y6", "915-E0", "", "01.05", "1.1");
         m["RI731"] = record("RI731", "915-E0", "", "02.05", "1.1");
@@ -275,6 +276,10 @@ void tst_StatusReception::records_data()
     QTest::newRow("ZV610 EU868") << sensorMenu << "-" << "lora=1 kq23=0 du4=0 modbus=0 oem=0001 rows=8 tk=0"
                                  << allConditions << QList<int>{0, 1, 2, 4, 5, 6} << QStringList() << QStringList()
                                  << 1 << "" << "-" << "ZV610-868-ABCD" << QStringList{"28:"};
+    // An AS923 sensor is 915 hardware.
+    QTest::newRow("ZV610 AS923") << sensorMenu << "-" << "lora=1 kq23=0 du4=0 modbus=0 oem=0001 rows=8 tk=0"
+                                 << allConditions << QList<int>{0, 1, 2, 4, 5, 6} << QStringList() << QStringList()
+                                 << 1 << "" << "-" << "ZV610-915-ABCD" << QStringList{"28:"};
     // The fourth model character 4 offers the 2G list.
     QTest::newRow("VO741") << sensorMenu << "1/0" << "lora=1 kq23=0 du4=0 modbus=0 oem=0000 rows=8 tk=0"
                            << allConditions << QList<int>{0, 1, 2, 4, 5, 6} << QStringList{"2G"} << QStringList() << 2
@@ -477,8 +482,9 @@ void tst_StatusReception::serverAddressValidators()
 void tst_StatusReception::regionShown()
 {
     zelkTool *w = window.get();
+    // The band is the hardware's: AS923 devices are 915 hardware.
     apply(record("KQ23Z9", "AS923-E0-0001", "", "02.01", "2.0"));
-    QCOMPARE(widget<QLabel>(w, "modelValue_label_2")->text(), QString("RU23-D9-923-TK"));
+    QCOMPARE(widget<QLabel>(w, "modelValue_label_2")->text(), QString("RU23-D9-915-TK"));
     QCOMPARE(w->deviceInfo.pn, QString("AS923-E0-0001"));
     apply(record("KQ23Z9", "EU868-E0-0001", "", "02.01", "2.0"));
     QCOMPARE(widget<QLabel>(w, "modelValue_label_2")->text(), QString("RU23-D9-868-TK"));

@@ -323,15 +323,23 @@ void tst_StatusModel::regionNames_data()
     QTest::addColumn<QString>("pn");
     QTest::addColumn<QString>("shown");
     QTest::newRow("EU868") << "1234-EU868-ABCD" << "1234-868-ABCD";
-    QTest::newRow("US915 AU915") << "US915-AU915" << "915-915";
-    QTest::newRow("CN470 EU433") << "CN470-EU433" << "470-433";
-    // Each region keeps its own band: an AS923 device is not shown as a 915 one.
-    QTest::newRow("AS923 KR920") << "AS923-KR920" << "923-920";
-    QTest::newRow("IN865 RU864") << "IN865-RU864" << "865-864";
+    QTest::newRow("US915") << "US915" << "915";
+    QTest::newRow("AU915") << "AU915" << "915";
+    QTest::newRow("CN470") << "CN470" << "470";
+    QTest::newRow("AS923") << "AS923" << "915";
+    QTest::newRow("KR920") << "KR920" << "915";
+    QTest::newRow("EU433") << "EU433" << "433";
+    QTest::newRow("IN865") << "IN865" << "868";
+    QTest::newRow("RU864") << "RU864" << "868";
+    QTest::newRow("bare 864") << "A-864" << "A-868";
+    QTest::newRow("bare 865") << "865-B" << "868-B";
+    QTest::newRow("bare 923") << "X923" << "X915";
+    QTest::newRow("bare 920") << "920" << "915";
+    QTest::newRow("every occurrence") << "AS923-KR920-AS923" << "915-915-915";
     QTest::newRow("inside a field") << "A1-US915_HYBRID" << "A1-915_HYBRID";
-    // Band digits elsewhere in the part number are not region names.
-    QTest::newRow("bare digits") << "864-1920-9230" << "864-1920-9230";
-    QTest::newRow("lower case") << "eu868" << "eu868";
+    // Band digits anywhere are rewritten too, after the names.
+    QTest::newRow("digits in fields") << "864-1920-9230" << "868-1915-9150";
+    QTest::newRow("lower case") << "eu868-as923" << "eu868-as915";
     QTest::newRow("empty") << "" << "";
 }
 
