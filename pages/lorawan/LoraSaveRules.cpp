@@ -25,6 +25,17 @@ bool decimalOf(const QString &text, int *value)
     return ok;
 }
 
+// A channel index of the text: a decimal number, or a part that holds "ALL", which reads as
+// 0 and enables every channel anyway. Any other text is refused, so that a typing slip
+// never enables channel 0 unasked.
+bool channelIndexOf(const QString &text, int *value)
+{
+    if (decimalOf(text, value))
+        return true;
+    *value = 0;
+    return text.toUpper().contains(QLatin1String("ALL"));
+}
+
 bool containsAny(const QString &text, std::initializer_list<const char *> parts)
 {
     for (const char *part : parts) {
@@ -98,8 +109,8 @@ FixedIndexResult parseFixedChannelIndex(const QString &text, const QString &plan
             const QStringList ends = item.split(QLatin1Char('-'));
             int start = 0;
             int end = 0;
-            // Both ends must be numbers: "-5" must not enable channel 0 unasked.
-            if (ends.size() != 2 || !decimalOf(ends.at(0), &start) || !decimalOf(ends.at(1), &end)) {
+            // Both ends must be indices: "-5" must not enable channel 0 unasked.
+            if (ends.size() != 2 || !channelIndexOf(ends.at(0), &start) || !channelIndexOf(ends.at(1), &end)) {
                 r.fault = FixedIndexResult::Hints;
                 return r;
             }
@@ -111,7 +122,7 @@ FixedIndexResult parseFixedChannelIndex(const QString &text, const QString &plan
             }
         } else {
             int index = 0;
-            if (!decimalOf(item, &index)) {
+            if (!channelIndexOf(item, &index)) {
                 r.fault = FixedIndexResult::Hints;
                 return r;
             }

@@ -350,6 +350,10 @@ void tst_LorawanSaves::fixedPlanSave_data()
                            << QStringList();
     QTest::newRow("5-") << "7" << "5-" << "Please enter the enabled channel index according to the hints."
                         << QStringList();
+    QTest::newRow("la") << "7" << "la" << "Please enter the enabled channel index according to the hints."
+                        << QStringList();
+    QTest::newRow("1-ALL") << "7" << "1-ALL" << "" << QStringList{"ffff", "ffff", "ffff", "ffff", "ffff", "ffff"};
+    QTest::newRow("ALL-3") << "7" << "ALL-3" << "" << QStringList{"ffff", "ffff", "ffff", "ffff", "ffff", "ffff"};
     QTest::newRow("5-3") << "7" << "5-3" << "Please enable at least one channel." << QStringList();
     QTest::newRow("1,,2") << "7" << "1,,2" << "" << QStringList{"0006", "0000", "0000", "0000", "0000", "0000"};
     QTest::newRow("empty") << "7" << "" << "Please enable at least one channel." << QStringList();

@@ -122,6 +122,13 @@ void tst_LoraSaveRules::fixedIndexText_data()
     QTest::newRow("-5") << "-5" << "US915" << FixedIndexResult::Hints << allOff;
     QTest::newRow("5-") << "5-" << "US915" << FixedIndexResult::Hints << allOff;
     QTest::newRow("letters") << "l-3" << "US915" << FixedIndexResult::Hints << allOff;
+    QTest::newRow("a") << "a" << "US915" << FixedIndexResult::Hints << allOff;
+    QTest::newRow("la") << "1,la" << "US915" << FixedIndexResult::Hints << allOff;
+    // "ALL" anywhere in the text enables every channel, as an end of a range too.
+    QTest::newRow("1-ALL") << "1-ALL" << "US915" << ok << allOn;
+    QTest::newRow("ALL-3") << "ALL-3" << "AU915" << ok << allOn;
+    QTest::newRow("2,1all") << "2,1all" << "CN470" << ok << allOn;
+    QTest::newRow("ALL-100") << "ALL-100" << "US915" << FixedIndexResult::Limit71 << allOff;
     QTest::newRow("channel 0 asked") << "0" << "US915" << ok
                                      << QStringList{"0001", "0000", "0000", "0000", "0000", "0000"};
     // No plan named: no limit, and nothing above 95 sets a bit.
