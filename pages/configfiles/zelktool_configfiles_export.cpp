@@ -60,6 +60,13 @@ void zelkTool::on_exportConfig_btn_clicked()
     const Family family = familyOf(productName);
     const bool withChannel = ConfigExportPages::withChannelSave(family, device.oemVersion);
 
+    // A file of no family's sections is no backup: nothing could ever be imported from it.
+    if (family == Family::None) {
+        qDebug() << "on_exportConfig_btn_clicked" << "no configuration to export for" << productName;
+        showNotice(tr("The settings of this device cannot be exported to a configuration file."));
+        return;
+    }
+
     // Only what this connection read from the device may go into its file.
     const QList<ConfigExportPages::Page> unread =
         ConfigExportPages::missing(ConfigExportPages::pagesOf(family, withChannel), pagesReadForExport);

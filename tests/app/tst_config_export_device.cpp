@@ -82,6 +82,8 @@ private slots:
     void exportedFile();
     void failingExport_data();
     void failingExport();
+    void noFamilyExportsNothing_data();
+    void noFamilyExportsNothing();
     void unreadPagesWriteNothing_data();
     void unreadPagesWriteNothing();
     void exportLeavesNoTrace();
@@ -275,7 +277,6 @@ void tst_ConfigExportDevice::exportedFile_data()
     QTest::newRow("ZV610 json") << "ZV610" << "" << "0000" << "json";
     QTest::newRow("JH832 dat") << "JH832" << "" << "0000" << "dat";
     QTest::newRow("JH832 on US915, fixed plans, json") << "JH832 US915" << "" << "0000" << "json";
-    QTest::newRow("KQ2381, no family, json") << "KQ2381" << "KQ2381" << "0000" << "json";
 }
 
 void tst_ConfigExportDevice::exportedFile()
@@ -315,8 +316,6 @@ void tst_ConfigExportDevice::exportedFile()
     QCOMPARE(object.keys(), keys);
     QCOMPARE(object.value("deviceName").toString(), name);
     QCOMPARE(object.value("pn").toString(), window->deviceInfo.pn);
-    if (ConfigFileFormat::familyOf(name) == ConfigFileFormat::Family::None)
-        return;
     const QVariantMap apply = object.value("lorawan_apply").toMap();
     const QVariantMap basic = apply.value("loraBasic").toMap();
     for (const char *key : {"devEui", "appKey", "devAddr", "networkSessionkey", "appSessionKey"})
@@ -462,6 +461,34 @@ void tst_ConfigExportDevice::failingExport()
         QCOMPARE(window->exportConfigMap.value("23Z9_ai").toMap(), (QVariantMap{{"by hand", 1}}));
     else
         QVERIFY(window->exportConfigMap.contains("23Z9_basic"));
+    requestsReachTheDevice();
+}
+
+void tst_ConfigExportDevice::noFamilyExportsNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("KQ2381") << "KQ2381";
+    QTest::newRow("KQ4681") << "KQ4681";
+}
+
+// A file of a device of no family would hold its name and part number only: no backup at
+// all. The user is told so before choosing a file, and nothing is written.
+void tst_ConfigExportDevice::noFamilyExportsNothing()
+{
+    QFETCH(QString, name);
+    connectDevice(name, name);
+    if (QTest::currentTestFailed())
+        return;
+    widget<QPushButton>(window.get(), "upgrade_btn")->click();
+    window->exportConfigMap.insert("lorawan_basic", QVariantMap{{"by hand", 1}});
+    const QString path = QDir(dir->path()).filePath("export.json");
+    runExport(path);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(notices, QStringList{"The settings of this device cannot be exported to a configuration file."});
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window->ui->actionStatus->text(), QString());
+    QCOMPARE(window->exportConfigMap.keys(), QStringList{"lorawan_basic"});
+    QCOMPARE(window->ui->stackedWidget->currentIndex(), 9);
     requestsReachTheDevice();
 }
 
