@@ -694,7 +694,9 @@ private:
     // Device-setting page: the save, the NFC write and the CO2 calibration
     friend class tst_DeviceSettingWrite;
     friend class tst_DeviceSettingWriteDevice;
-    DeviceSettingSave::Input readDeviceSettingForm() const;
+    // asOnItsPage: each field's visibility as it would be with the page shown, whatever page
+    // is; what the save would write for the connected model, asked while another page shows.
+    DeviceSettingSave::Input readDeviceSettingForm(bool asOnItsPage = false) const;
     void startCo2Calibration(int mode);
     void settleNfcPasswordChange(int ret, int type);
     QVariantMap nfcSettingMap;                        // the write that waits for the NFC write button

@@ -2,6 +2,7 @@
 
 #include "AccessType.h"
 #include "ConfigFileFormat.h"
+#include "ConfigImportCheck.h"
 
 #include <QFile>
 
@@ -49,7 +50,11 @@ FileResult readFile(const QString &fieldText, QVariantMap *object)
     const ConfigFileFormat::Encoding encoding = ConfigFileFormat::encodingForPath(fieldText);
     if (encoding == ConfigFileFormat::Encoding::Unsupported)
         return FileResult::Unreadable;
-    if (!ConfigFileFormat::readConfigObject(file.readAll(), encoding, object))
+    // Not even read past what an export can be: a file need not tell its size beforehand.
+    const QByteArray bytes = file.read(ConfigImportCheck::maxFileBytes + 1);
+    if (bytes.size() > ConfigImportCheck::maxFileBytes)
+        return FileResult::Unreadable;
+    if (!ConfigFileFormat::readConfigObject(bytes, encoding, object))
         return FileResult::Unreadable;
     return FileResult::Read;
 }

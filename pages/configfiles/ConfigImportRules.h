@@ -28,8 +28,9 @@ struct Request
 Importer importerFor(const QString &productName);
 
 // Opens the trimmed path; the untrimmed text chooses the reader ("json" text, "dat" binary).
-// OpenFailed before anything else; Unreadable for another ending, bytes not of the encoding,
-// or a top level that is not an array whose first element is an object.
+// OpenFailed before anything else; Unreadable for another ending, a file larger than any
+// export, bytes not of the encoding, or a top level that is not an array whose first
+// element is an object.
 FileResult readFile(const QString &fieldText, QVariantMap *object);
 
 // The file's deviceName holds the connected device's product name.
@@ -41,8 +42,8 @@ bool partNumberMatches(const QString &filePn, const QString &devicePn);
 // "lorawan_apply" with every loraBasic value made of "*" only replaced by the sentinel.
 QVariantMap withMaskedKeysKept(QVariantMap apply);
 
-// The importer's requests in order, the settings sections first and the LoRaWAN write last;
-// a missing section is sent as an empty map. Nothing but the masked keys is changed.
+// The importer's requests in order, the settings sections first and the LoRaWAN write last.
+// Nothing but the masked keys is changed.
 QList<Request> requestsOf(Importer importer, const QVariantMap &object);
 
 // Over NFC the worker edits its image of the tag and writes it once, at the request that

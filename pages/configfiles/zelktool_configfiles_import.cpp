@@ -8,6 +8,7 @@
 #include "Message.h"
 #include "OpenFileChooser.h"
 #include "PasswordVerify.h"
+#include "configfiles/ConfigImportCheck.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -103,6 +104,14 @@ bool zelkTool::importJH_ZV(QVariantList list)
 // its last request; the dialog's target name brings a refused password back to the import.
 bool zelkTool::sendImport(Importer importer, const QVariantMap &object)
 {
+    // What the file lacks would reach the device as zeros: refused before anything is sent.
+    const QVariantMap settingsExport =
+        importer == Importer::Z9 ? QVariantMap() : DeviceSettingSave::settingsMap(readDeviceSettingForm(true));
+    const QString shortfall = ConfigImportCheck::shortfall(importer, object, settingsExport);
+    if (!shortfall.isEmpty()) {
+        qDebug() << "sendImport" << "the file lacks what the export writes:" << shortfall;
+        return false;
+    }
     QList<Request> requests = requestsOf(importer, object);
     if (isNfcLink) {
         passwordVerify->setTargetName(ui->importConfig_btn->objectName());

@@ -21,15 +21,15 @@
 
 using namespace DeviceSettingSave;
 
-DeviceSettingSave::Input zelkTool::readDeviceSettingForm() const
+DeviceSettingSave::Input zelkTool::readDeviceSettingForm(bool asOnItsPage) const
 {
     Input in;
-    auto add = [&in](QWidget *w) -> Field & {
+    QWidget *page = ui->deviceSetting_stackedWidgetPage;
+    auto add = [&in, page, asOnItsPage](QWidget *w) -> Field & {
         Field &f = in.fields[w->objectName()];
-        f.visible = w->isVisible();
+        f.visible = asOnItsPage ? w->isVisibleTo(page) : w->isVisible();
         return f;
     };
-    QWidget *page = ui->deviceSetting_stackedWidgetPage;
     for (QWidget *w : page->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty())
             continue;

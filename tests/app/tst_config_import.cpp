@@ -2,6 +2,7 @@
 
 #include "AccessType.h"
 #include "configfiles/ConfigFileFormat.h"
+#include "ConfigFileSections.h"
 #include "DialogAutoAnswer.h"
 #include "Message.h"
 #include "OpenFileChooser.h"
@@ -27,21 +28,6 @@ namespace {
 const char sentinel[] = "WDM TKNKZAT JLZCNVTPKJTEAXQ";
 const char *const maskedKeys[] = {"devEui", "appKey", "devAddr", "networkSessionkey", "appSessionKey"};
 
-QVariantMap lorawanApply(const QString &deviceName)
-{
-    QVariantMap basic{{"deviceName", deviceName}, {"appEui", "70B3D57ED0001234"}, {"appPort", "10"},
-                      {"workingMode", "0"}, {"joinType", "0"}, {"loraVersion", 2}, {"networkId", "000013"},
-                      {"datarate", 5}, {"comfirmMode", "2"}, {"adrMode", "01"}, {"linkwanFreMode", 1}, {"txPower", 0}};
-    for (const char *key : maskedKeys)
-        basic.insert(QLatin1String(key), QStringLiteral("**********"));
-    QVariantMap channel{{"channemMask", "00ff"}, {"frequenceName", "EU868"}, {"frequenceIndex", 1}, {"fixedFre", false}};
-    for (int i = 0; i < 8; ++i)
-        channel.insert(QStringLiteral("fre%1").arg(i), QString::number(868100000 + 200000 * i));
-    return {{"basicModify", true}, {"loraBasic", basic}, {"channelModify", true}, {"loraChannel", channel},
-            {"advancedModify", false}, {"loraAdvanced", QVariantMap()}, {"deviceName", deviceName},
-            {"frequenceName", "EU868"}, {"frequenceIndex", 1}, {"isBackup", "toRecoveryBackup"}};
-}
-
 QVariantMap sent(QVariantMap apply)
 {
     QVariantMap basic = apply.value("loraBasic").toMap();
@@ -54,22 +40,20 @@ QVariantMap sent(QVariantMap apply)
 // A file as the export writes it for the device.
 QVariantMap fileObject(const QString &productName, const QString &pn)
 {
-    QVariantMap object{{"deviceName", productName}, {"pn", pn}, {"lorawan_apply", lorawanApply(productName)}};
+    QVariantMap object{{"deviceName", productName},
+                       {"pn", pn},
+                       {"lorawan_apply", ConfigFileSections::lorawanApply(productName, true)}};
     switch (ConfigFileFormat::familyOf(productName)) {
     case ConfigFileFormat::Family::Z9:
-        object.insert("23Z9_basic", QVariantMap{{"setType", "basic"}, {"oldPwd", ""}, {"newPwd", ""}, {"reNewPwd", ""},
-                                                {"reportingInterval", "600"}, {"outEn1", 1}, {"keepPower", 2}});
-        object.insert("23Z9_ai", QVariantMap{{"setType", "ai"}, {"ai1Enable", 1}, {"aiPowerTime", 500}});
-        object.insert("23Z9_gpio", QVariantMap{{"setType", "gpio"}, {"gpio1Filter", true}});
-        object.insert("23Z9_serial", QVariantMap{{"setType", "serial"}, {"serialType", "RS485"}, {"baudrate", "9600"},
-                                                 {"channelData", QVariantList{QVariantMap{{"num", 1}, {"name0", "flow"}}}}});
+        object.unite(ConfigFileSections::z9Sections());
         break;
     case ConfigFileFormat::Family::Y6:
-    case ConfigFileFormat::Family::Sensor:
-        object.insert("deviceSetting", QVariantMap{{"productpn", pn}, {"oldPwd", ""}, {"newPwd", ""}, {"reNewPwd", ""},
-                                                   {"reportingInterval", 600}, {"thresholdGreater", 35},
-                                                   {"thresholdContinue", "120"}, {"calibrationTempValue", 1.5}});
+    case ConfigFileFormat::Family::Sensor: {
+        QVariantMap setting = ConfigFileSections::deviceSetting(pn);
+        setting.insert("thresholdGreater", 35);
+        object.insert("deviceSetting", setting);
         break;
+    }
     case ConfigFileFormat::Family::None:
         break;
     }
@@ -91,6 +75,22 @@ QByteArray binaryOf(const QVariantList &elements)
 
 using Sent = QList<QPair<int, QVariantMap>>;
 
+// The object with the value at path ("section/key/...") replaced, or removed when value is
+// not valid.
+QVariantMap changed(QVariantMap object, const QStringList &path, const QVariant &value)
+{
+    const QString key = path.first();
+    if (path.size() == 1) {
+        if (value.isValid())
+            object.insert(key, value);
+        else
+            object.remove(key);
+        return object;
+    }
+    object.insert(key, changed(object.value(key).toMap(), path.mid(1), value));
+    return object;
+}
+
 }
 
 // The import slot on the window: what the user sees for each kind of file, and the exact
@@ -109,6 +109,9 @@ private slots:
     void requests_data();
     void requests();
     void refusalWhileRerunWaits();
+    void incompleteFile_data();
+    void incompleteFile();
+    void oversizedFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -408,6 +411,103 @@ void tst_ConfigImport::refusalWhileRerunWaits()
     QVERIFY(!window->importPasswordOpen);
     qInstallMessageHandler(previous);
     QCOMPARE(warnings.filter("exec"), QStringList());
+}
+
+void tst_ConfigImport::incompleteFile_data()
+{
+    QTest::addColumn<QString>("productName");
+    QTest::addColumn<bool>("nfc");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");   // invalid: the key or section is removed
+    const QVariant removed;
+    QTest::newRow("ZV610 NFC: no deviceSetting") << "ZV610" << true << "deviceSetting" << removed;
+    QTest::newRow("ZV610 NFC: deviceSetting not an object") << "ZV610" << true << "deviceSetting" << QVariant(5);
+    QTest::newRow("ZV610 NFC: deviceSetting a list")
+        << "ZV610" << true << "deviceSetting" << QVariant(QVariantList{1});
+    QTest::newRow("ZV610 NFC: no reporting interval")
+        << "ZV610" << true << "deviceSetting/reportingInterval" << removed;
+    QTest::newRow("ZV610 NFC: no abnormal retries")
+        << "ZV610" << true << "deviceSetting/abnormalRetryCount" << removed;
+    QTest::newRow("ZV610 NFC: reporting interval as text")
+        << "ZV610" << true << "deviceSetting/reportingInterval" << QVariant("600");
+    QTest::newRow("JH832 serial: calibration value as text")
+        << "JH832" << false << "deviceSetting/calibrationTempValue" << QVariant("1.5");
+    QTest::newRow("JH832 serial: collection as a number")
+        << "JH832" << false << "deviceSetting/dataCollectionTemp" << QVariant(1);
+    QTest::newRow("JH832 serial: a null") << "JH832" << false << "deviceSetting/thresholdMode" << QVariant::fromValue(nullptr);
+    QTest::newRow("KQ23Y6: no lorawan_apply") << "KQ23Y6" << false << "lorawan_apply" << removed;
+    QTest::newRow("KQ23Y6: no DevEUI") << "KQ23Y6" << false << "lorawan_apply/loraBasic/devEui" << removed;
+    QTest::newRow("VO741 NFC: no AppEUI") << "VO741" << true << "lorawan_apply/loraBasic/appEui" << removed;
+    QTest::newRow("JH832 NFC: loraBasic holds appPort only")
+        << "JH832" << true << "lorawan_apply/loraBasic" << QVariant(QVariantMap{{"appPort", "10"}});
+    QTest::newRow("JH832 serial: channel save without a mask")
+        << "JH832" << false << "lorawan_apply/loraChannel/channemMask" << removed;
+    QTest::newRow("JH832 serial: fixed plan without its third word")
+        << "JH832" << false << "lorawan_apply/loraChannel"
+        << QVariant(changed(ConfigFileSections::fixedChannels(), {"cm3"}, QVariant()));
+    QTest::newRow("JH832 serial: channelModify as text")
+        << "JH832" << false << "lorawan_apply/channelModify" << QVariant("true");
+    QTest::newRow("KQ23Z9: no AI section") << "KQ23Z9" << false << "23Z9_ai" << removed;
+    QTest::newRow("KQ23Z9: basic section of another type")
+        << "KQ23Z9" << false << "23Z9_basic/setType" << QVariant("serial");
+    QTest::newRow("KQ23Z9: no keep-power") << "KQ23Z9" << false << "23Z9_basic/keepPower" << removed;
+    QTest::newRow("RI731: filter as a number") << "RI731" << false << "23Z9_gpio/gpio1Filter" << QVariant(1);
+    QTest::newRow("KQ23Z9: channel rows not a list")
+        << "KQ23Z9" << false << "23Z9_serial/channelData" << QVariant(QVariantMap());
+    QVariantMap row = ConfigFileSections::z9Sections()
+                          .value("23Z9_serial").toMap().value("channelData").toList().value(0).toMap();
+    row.remove("addr0");
+    QTest::newRow("KQ23Z9: a channel row without its address")
+        << "KQ23Z9" << false << "23Z9_serial/channelData" << QVariant(QVariantList{row});
+    QTest::newRow("KQ23Z9 NFC: no serial section") << "KQ23Z9" << true << "23Z9_serial" << removed;
+}
+
+// A file that lacks what the export writes, or holds it as another kind, would write zeros:
+// refused as a file that does not suit, before the password dialog and any request.
+void tst_ConfigImport::incompleteFile()
+{
+    QFETCH(QString, productName);
+    QFETCH(bool, nfc);
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    const QString pn = productName + "-EU-01";
+    const QVariantMap complete = fileObject(productName, pn);
+    const QVariantMap object = changed(complete, path.split('/'), value);
+    QVERIFY(jsonOf({object}) != jsonOf({complete}));
+    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(write("cfg.json", jsonOf({object})));
+    setDevice(productName, pn, nfc);
+    DialogAutoAnswer<PasswordVerify> answer([](PasswordVerify *d) {
+        DialogAnswer::typeInto(d, "pwd_lineedit", "246810");
+        DialogAnswer::clickVisible(d, {"enter_btn"});
+        // The window keeps its password dialog: answered again at its next showing.
+        QTimer::singleShot(50, d, [d] { d->setProperty("autoAnswered", false); });
+    });
+    QCOMPARE(import(), QStringList{"Failed Import! | Attention"});
+    QCOMPARE(answer.answered(), 0);
+    QCOMPARE(spy->count(), 0);
+    // The complete file is taken, in both encodings.
+    for (const QByteArray &bytes : {jsonOf({complete}), binaryOf({complete})}) {
+        spy->clear();
+        const bool text = bytes.startsWith('[');
+        widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(write(text ? "ok.json" : "ok.dat", bytes));
+        QCOMPARE(import(), QStringList());
+        QCOMPARE(spy->count(), ConfigFileFormat::familyOf(productName) == ConfigFileFormat::Family::Z9 ? 5 : 2);
+    }
+}
+
+// Larger than any export: not read at all, even when it holds a whole file.
+void tst_ConfigImport::oversizedFile()
+{
+    QVariantMap object = fileObject("JH832", "JH832-EU-01");
+    object.insert("padding", QString(1024 * 1024, QLatin1Char('x')));
+    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(write("big.json", jsonOf({object})));
+    setDevice("JH832", "JH832-EU-01", false);
+    QCOMPARE(import(), QStringList{"Failed Import! | Attention"});
+    QCOMPARE(spy->count(), 0);
+    object.insert("padding", QString(1000 * 1000, QLatin1Char('x')));
+    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(write("big.json", jsonOf({object})));
+    QCOMPARE(import(), QStringList());
+    QCOMPARE(spy->count(), 2);
 }
 
 QTEST_MAIN(tst_ConfigImport)

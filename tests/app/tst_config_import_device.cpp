@@ -3,6 +3,7 @@
 #include "AccessType.h"
 #include "configfiles/ConfigExportPages.h"
 #include "configfiles/ConfigFileFormat.h"
+#include "ConfigFileSections.h"
 #include "DeviceSettingForm.h"
 #include "DialogAutoAnswer.h"
 #include "LeBytes.h"
@@ -16,9 +17,12 @@
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
+#include "wvpThread.h"
 #include "Z9SimRecords.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QFileDialog>
@@ -36,7 +40,6 @@
 
 namespace {
 
-const char *const maskedKeys[] = {"devEui", "appKey", "devAddr", "networkSessionkey", "appSessionKey"};
 // Where the device keeps the five masked keys in its LoRa block.
 const int maskedIndices[] = {11, 59, 7, 27, 43};
 
@@ -53,30 +56,13 @@ QStringList differingLines(const QByteArray &a, const QByteArray &b)
 
 QVariantMap z9File()
 {
-    QVariantMap basic{{"deviceName", "KQ23Z9"}, {"appEui", "0102030405060708"}, {"appPort", "12"},
-                      {"rs232Port", "5"}, {"workingMode", "0"}, {"joinType", "0"}, {"loraVersion", 2},
-                      {"networkId", "000013"}, {"datarate", 3}, {"comfirmMode", "0"}, {"rejoinMode", "0"},
-                      {"rejoinModeCount", "3"}, {"adrMode", "01"}, {"linkwanFreMode", 1}, {"txPower", 3}};
-    for (const char *key : maskedKeys)
-        basic.insert(QLatin1String(key), QStringLiteral("**********"));
-    QVariantMap sections;
-    sections.insert("23Z9_basic", QVariantMap{{"setType", "basic"}, {"deviecId", "P7"}, {"description", "well"},
-                                              {"reportingInterval", "900"}, {"outEn1", 1}, {"outEn2", 0},
-                                              {"keepPower", 2}});
-    sections.insert("23Z9_ai", QVariantMap{{"setType", "ai"}, {"ai1Enable", 1}, {"ai2Enable", 0}, {"ai1type", 1},
-                                           {"ai2type", 0}, {"dataCollectInterval", 60}, {"aiPowerTime", 2000},
-                                           {"aiPowerEnable", 1}});
-    sections.insert("23Z9_gpio", QVariantMap{{"setType", "gpio"}, {"gpio1Enable", 1}, {"gpio2Enable", 1},
-                                             {"gpio1Type", 1}, {"gpio2Type", 2}, {"gpio1Pull", 0}, {"gpio2Pull", 1},
-                                             {"gpio1Filter", false}, {"gpio2Filter", true},
-                                             {"gpio1KeepLastValue", false}, {"gpio2KeepLastValue", true}});
+    QVariantMap sections = ConfigFileSections::z9Sections();
     // The device reads RS485; the file holds RS232: the serial write restarts the device.
-    sections.insert("23Z9_serial", QVariantMap{{"setType", "serial"}, {"serialEnable", 1}, {"serialType", "RS232"},
-                                               {"baudrate", "9600"}, {"databits", "8"}, {"stopbits", "1"},
-                                               {"parity", "0"}, {"dataCollectInterval", 30}, {"serialPower", false},
-                                               {"serialPowerTime", 500}, {"serialRs485BridgeEnable", 0},
-                                               {"serialRs485BridgePort", "0"}, {"rs232Port", "5"},
-                                               {"channelMudbusNum", 8}, {"channelData", QVariantList()}});
+    QVariantMap serial = sections.value("23Z9_serial").toMap();
+    serial.insert("serialType", "RS232");
+    sections.insert("23Z9_serial", serial);
+    QVariantMap basic = ConfigFileSections::loraBasic("KQ23Z9");
+    basic.insert("appEui", "0102030405060708");
     sections.insert("lorawan_basic", basic);
     ConfigFileFormat::storeLorawanApply(sections, false, "KQ23Z9", "EU868", 1);
     return sections;
@@ -146,6 +132,9 @@ private slots:
     void sensorThroughExportAndImport();
     void z9ThroughExportAndImport();
     void y6ThroughExportAndImport();
+    void incompleteSensorFileSendsNothing_data();
+    void incompleteSensorFileSendsNothing();
+    void incompleteZ9FileSendsNothing();
 
 private:
     // A KQ23Y6 on a pty whose settings and LoRa block change with the SETs it takes.
@@ -175,6 +164,8 @@ private:
                          int requests, const std::function<bool()> &importEnded);
     void connectNfc(SimNfcReader &reader);
     DeviceSettingForm *ds() { return window->deviceSettingUi; }
+    // Clicks Import with the file at path in the field: the messages shown.
+    QStringList importFile(const QString &path, int *passwordDialogs);
 
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<StatusProfile> profile;
@@ -334,11 +325,8 @@ void tst_ConfigImportDevice::nfcRoundTrip()
         if (!window->onDeviceSettingSave_btn_clicked())
             return QString();
         QVariantMap sections = window->exportConfigMap;
-        QVariantMap basic{{"deviceName", "JH832"}, {"appEui", "0102030405060708"}, {"joinType", "0"},
-                          {"workingMode", "0"}, {"datarate", 3}, {"txPower", 3}, {"adrMode", "01"},
-                          {"comfirmMode", "0"}, {"linkwanFreMode", 1}, {"loraVersion", 2}};
-        for (const char *key : maskedKeys)
-            basic.insert(QLatin1String(key), QStringLiteral("**********"));
+        QVariantMap basic = ConfigFileSections::loraBasic("JH832");
+        basic.insert("appEui", "0102030405060708");
         sections.insert("lorawan_basic", basic);
         ConfigFileFormat::storeLorawanApply(sections, false, "JH832", "EU868", 1);
         const QString path = dir->path() + '/' + name;
@@ -514,8 +502,11 @@ void tst_ConfigImportDevice::sensorThroughExportAndImport()
     for (const auto &key : {qMakePair(11, 8), qMakePair(59, 16), qMakePair(7, 4), qMakePair(27, 16), qMakePair(43, 16)})
         QCOMPARE(keysAfter.mid(key.first, key.second).toHex(), keysB.mid(key.first, key.second).toHex());
 
-    // Read again, B exports the file A exported.
+    // Read again, B exports the file A exported. The read ends with the settings record; the
+    // overlay may not be up yet when the click returns.
+    QSignalSpy settingsRead(window->worker, &wvpThread::getDeviceSettingStatus);
     widget<QPushButton>(window.get(), "nfcReadStatus_btn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(settingsRead.count() > 0, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 20000);
     readSensorPages();
     const QByteArray exportedB = exportTo(fileB);
@@ -699,6 +690,124 @@ void tst_ConfigImportDevice::y6ThroughExportAndImport()
     serialRoundTrip([this, &settingsOf, &euiOf](int side) { connectY6(settingsOf[side], euiOf[side]); },
                     [this, &euiOf](int side) { readY6Pages(euiOf[side]); }, 2,
                     [this, &euiA] { return sim->setPayloads().contains(QByteArray::fromHex("501308") + euiA); });
+}
+
+QStringList tst_ConfigImportDevice::importFile(const QString &path, int *passwordDialogs)
+{
+    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(path);
+    QStringList messages;
+    DialogAutoAnswer<Message> closer([&messages](Message *m) {
+        messages << DialogAnswer::labelText(m, "messageTips");
+        DialogAnswer::clickVisible(m, {"tip_okBtn"});
+    });
+    DialogAutoAnswer<PasswordVerify> password([](PasswordVerify *d) {
+        DialogAnswer::typeInto(d, "pwd_lineedit", "135790");
+        DialogAnswer::clickVisible(d, {"enter_btn"});
+    });
+    widget<QPushButton>(window.get(), "importConfig_btn")->click();
+    *passwordDialogs = password.answered();
+    return messages;
+}
+
+void tst_ConfigImportDevice::incompleteSensorFileSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("removed");   // "section/key" or "section"
+    QTest::newRow("no deviceSetting") << QStringList{"deviceSetting"};
+    QTest::newRow("no reporting interval") << QStringList{"deviceSetting/reportingInterval"};
+    QTest::newRow("no calibration value") << QStringList{"deviceSetting/calibrationTempValue"};
+    // The JH832 shows its temperature threshold: its rule is part of what the save writes.
+    QTest::newRow("no threshold rule")
+        << QStringList{"deviceSetting/thresholdEnable", "deviceSetting/thresholdGreater", "deviceSetting/thresholdLess",
+                       "deviceSetting/thresholdContinue", "deviceSetting/thresholdLock"};
+    QTest::newRow("no DevEUI and AppEUI") << QStringList{"lorawan_apply/loraBasic/devEui", "lorawan_apply/loraBasic/appEui"};
+    QTest::newRow("no lorawan_apply") << QStringList{"lorawan_apply"};
+}
+
+// A JH832 on the reader: a file that lacks what its export writes never reaches the tag: no
+// password dialog, no message to the reader, the tag's image as it was.
+void tst_ConfigImportDevice::incompleteSensorFileSendsNothing()
+{
+    QFETCH(QStringList, removed);
+    SimNfcReader reader;
+    connectSensor(reader, 3600, 300, SimLoraBlock::eu868(true));
+    if (QTest::currentTestFailed())
+        return;
+    readSensorPages();
+    const QString path = dir->path() + "/JH832.json";
+    QVERIFY(!exportTo(path).isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantMap object;
+    QVERIFY(ConfigFileFormat::readConfigObject(file.readAll(), ConfigFileFormat::Encoding::JsonText, &object));
+    file.close();
+    for (const QString &entry : removed) {
+        const QStringList keys = entry.split('/');
+        if (keys.size() == 1) {
+            object.remove(keys.at(0));
+            continue;
+        }
+        QVariantMap section = object.value(keys.at(0)).toMap();
+        if (keys.size() == 2) {
+            QVERIFY2(section.remove(keys.at(1)) == 1, qPrintable(entry));
+        } else {
+            QVariantMap inner = section.value(keys.at(1)).toMap();
+            QVERIFY2(inner.remove(keys.at(2)) == 1, qPrintable(entry));
+            section.insert(keys.at(1), inner);
+        }
+        object.insert(keys.at(0), section);
+    }
+    const QString incomplete = dir->path() + "/incomplete.json";
+    QCOMPARE(ConfigFileFormat::writeFile(incomplete, QJsonDocument(QJsonArray::fromVariantList({object}))),
+             ConfigFileFormat::WriteResult::Written);
+
+    const QByteArray before = reader.deviceImageBytes();
+    reader.clearLog();
+    int dialogs = 0;
+    QCOMPARE(importFile(incomplete, &dialogs), QStringList{"Failed Import!"});
+    QCOMPARE(dialogs, 0);
+    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.frames(), QList<QByteArray>());
+    QCOMPARE(reader.deviceImageBytes(), before);
+
+    // The file as exported goes through.
+    QCOMPARE(importFile(path, &dialogs), QStringList());
+    QCOMPARE(dialogs, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.sramWrites().isEmpty(), 30000);
+    waitForTheImportsEnd();
+    window.reset();   // before the reader goes
+}
+
+// A Z9 file whose LoRaWAN section holds only the application port: nothing reaches the
+// device, neither the Z9 settings before it.
+void tst_ConfigImportDevice::incompleteZ9FileSendsNothing()
+{
+    openWindow();
+    sim = std::make_unique<SimDevice>();
+    profile = std::make_unique<StatusProfile>(QStringLiteral("KQ23Z9"));
+    QVERIFY(profile->isValid());
+    profile->writeConfig();
+    profile->install(*sim);
+    connectThroughSerialDialog(sim->portPath());
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QString("KQ23Z9"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+
+    QVariantMap sections = z9File();
+    QVariantMap apply = sections.value("lorawan_apply").toMap();
+    apply.insert("loraBasic", QVariantMap{{"appPort", "12"}});
+    sections.insert("lorawan_apply", apply);
+    const QString path = dir->path() + "/KQ23Z9.json";
+    QCOMPARE(ConfigFileFormat::writeFile(path, ConfigFileFormat::buildDocument(sections, "KQ23Z9", window->deviceInfo.pn)),
+             ConfigFileFormat::WriteResult::Written);
+    sim->clearLog();
+    int dialogs = 0;
+    QCOMPARE(importFile(path, &dialogs), QStringList{"Failed Import!"});
+    QCOMPARE(dialogs, 0);
+    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::processEvents();
+    QCOMPARE(sim->setPayloads(), QList<QByteArray>());
 }
 
 QTEST_MAIN(tst_ConfigImportDevice)
