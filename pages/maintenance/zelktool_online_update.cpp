@@ -145,11 +145,11 @@ void zelkTool::startImageDownload()
     const QString url = updateInfo.value(QStringLiteral("url")).toString();
     const QUrl address(url, QUrl::TolerantMode);
     const QString name = OnlineUpdate::localImageName(url);
-    // The image comes the way the query went; a name that could leave the application
-    // directory, or that config.ini or another file the program keeps already has, is
-    // refused before any file is opened.
-    if (name.isEmpty() || address.scheme() != QLatin1String("https")
-        || !OnlineUpdate::mayStoreImageAs(appDirPath, name)) {
+    // Over http or https: the image is kept only when it matches the MD5 the HTTPS reply
+    // gave. A name that could leave the application directory, or that config.ini or
+    // another file the program keeps already has, is refused before any file is opened.
+    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    if (name.isEmpty() || !web || !OnlineUpdate::mayStoreImageAs(appDirPath, name)) {
         qDebug() << "startImageDownload" << "refused" << url;
         setUpdateRow(RowState::ReadyToQuery, updateTip);
         showMaintenanceResult(tr("Image download failed"));

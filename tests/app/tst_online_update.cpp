@@ -255,22 +255,31 @@ void tst_OnlineUpdate::replies()
 void tst_OnlineUpdate::downloads_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("plain");   // the image address names http
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("whole, filename climbing out") << "filename" << QStringList() << true;
-    QTest::newRow("cut short") << "cut" << QStringList{"Image download failed"} << false;
-    QTest::newRow("fewer bytes than size") << "short" << QStringList{"Image download failed"} << false;
-    QTest::newRow("HTTP error on the image") << "error" << QStringList{"Image download failed"} << false;
-    QTest::newRow("MD5 mismatch") << "md5" << QStringList{"KQ2381.1.10 MD5 verification failed! %1"} << false;
+    const QStringList failed{"Image download failed"};
+    const QStringList mismatch{"KQ2381.1.10 MD5 verification failed! %1"};
+    QTest::newRow("whole, filename climbing out") << "filename" << false << QStringList() << true;
+    QTest::newRow("cut short") << "cut" << false << failed << false;
+    QTest::newRow("fewer bytes than size") << "short" << false << failed << false;
+    QTest::newRow("HTTP error on the image") << "error" << false << failed << false;
+    QTest::newRow("MD5 mismatch") << "md5" << false << mismatch << false;
+    // The reply's MD5 came over HTTPS: an image over plain HTTP is kept only when it matches.
+    QTest::newRow("over http, whole") << "filename" << true << QStringList() << true;
+    QTest::newRow("over http, cut short") << "cut" << true << failed << false;
+    QTest::newRow("over http, MD5 mismatch") << "md5" << true << mismatch << false;
 }
 
 void tst_OnlineUpdate::downloads()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, plain);
     QFETCH(QStringList, messages);
     QFETCH(bool, kept);
     const QByteArray content = image(300000);
-    QJsonObject answer = answerFor("2.0", server.url(imagePath), content, kind == "filename" ? "../x" : "KQ2381.1.10");
+    const QString address = plain ? server.plainUrl(imagePath) : server.url(imagePath);
+    QJsonObject answer = answerFor("2.0", address, content, kind == "filename" ? "../x" : "KQ2381.1.10");
     QJsonObject imageRoute{{"bodyFile", server.writeFile("image.bin", content)}};
     if (kind == "cut")
         imageRoute.insert("cut", content.size() / 2);

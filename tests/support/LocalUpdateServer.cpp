@@ -84,12 +84,16 @@ bool LocalUpdateServer::start(Signer signer)
                   dir.filePath(QStringLiteral("requests.log"))});
     if (!server.waitForStarted(10000))
         return false;
-    while (!server.canReadLine()) {
-        if (!server.waitForReadyRead(10000))
-            return false;
-    }
-    port = server.readLine().trimmed().toInt();
-    return port > 0;
+    auto nextPort = [this] {
+        while (!server.canReadLine()) {
+            if (!server.waitForReadyRead(10000))
+                return 0;
+        }
+        return server.readLine().trimmed().toInt();
+    };
+    port = nextPort();
+    plainPort = port > 0 ? nextPort() : 0;
+    return port > 0 && plainPort > 0;
 }
 
 QString LocalUpdateServer::caFile() const
@@ -105,6 +109,11 @@ QString LocalUpdateServer::host() const
 QString LocalUpdateServer::url(const QString &path) const
 {
     return QStringLiteral("https://") + host() + path;
+}
+
+QString LocalUpdateServer::plainUrl(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(plainPort) + path;
 }
 
 void LocalUpdateServer::setRoutes(const QJsonObject &routes)

@@ -10,7 +10,8 @@
 
 // The update service of the online update tests: a Python HTTPS server on 127.0.0.1 with a
 // certificate made at start by the openssl command. Signed by the test CA (caFile(), which
-// the test adds to its TLS configuration) or, as a rogue server, by a CA of its own.
+// the test adds to its TLS configuration) or, as a rogue server, by a CA of its own. The
+// same routes are served over plain HTTP on a second port.
 class LocalUpdateServer
 {
 public:
@@ -24,6 +25,7 @@ public:
     QString caFile() const;                 // the test CA's certificate (PEM)
     QString host() const;                   // "127.0.0.1:<port>"
     QString url(const QString &path) const; // "https://127.0.0.1:<port>" + path
+    QString plainUrl(const QString &path) const; // "http://127.0.0.1:<plain port>" + path
 
     // Answers by raw path (without the query); see update_server.py for the keys.
     void setRoutes(const QJsonObject &routes);
@@ -45,6 +47,7 @@ private:
     QTemporaryDir dir;
     QProcess server;
     int port = 0;
+    int plainPort = 0;
 };
 
 #endif // LOCALUPDATESERVER_H

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The update service of the online update tests: HTTPS on 127.0.0.1 only.
+"""The update service of the online update tests: HTTPS on 127.0.0.1 only, and beside it the
+same routes over plain HTTP (for image addresses that name http).
 
 usage: update_server.py CERT KEY ROUTES LOG
 
-Prints the chosen port on a line of its own once it listens. ROUTES is a JSON file, read
+Prints the chosen HTTPS port on a line of its own once it listens, then the HTTP port. ROUTES is a JSON file, read
 again for every request, mapping a raw request path (without the query) to its answer:
   {"status": 200, "body": "text", "bodyFile": "path", "headers": {"Name": "value"},
    "cut": N  (declare the whole length, send N bytes, close),
@@ -73,5 +74,9 @@ server.daemon_threads = True
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(cert, key)
 server.socket = context.wrap_socket(server.socket, server_side=True)
+plain = Server(("127.0.0.1", 0), Handler)
+plain.daemon_threads = True
 print(server.server_address[1], flush=True)
+print(plain.server_address[1], flush=True)
+threading.Thread(target=plain.serve_forever, daemon=True).start()
 server.serve_forever()
