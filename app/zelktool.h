@@ -100,6 +100,9 @@ public:
 
     // Status page: test seam for the period of the status refresh (default 15000 ms).
     void setRefreshIntervalMs(int ms);
+    // Status page: the model texts on screen with other family prefixes (KQ -> NC, JH and
+    // ZV -> NB); nothing of the window calls it.
+    void replaceFamilyPrefixes();
 
     // Maintenance page: test seam for the time-out of the update query and the image download
     // (default 30000 ms).

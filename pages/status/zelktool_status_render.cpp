@@ -8,6 +8,7 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "status/ControllerStatusText.h"
+#include "status/FamilyPrefix.h"
 #include "DeviceLayout.h"
 #include "status/SensorStatusText.h"
 
@@ -348,4 +349,14 @@ void zelkTool::receiveNFCStatus(GET_DEVICE_INFO gdi)
 
     emit accessDevice(ACCESS_READ_DEVICE_SETTING, QVariantList());
     onWaitingVisible(false);
+}
+
+void zelkTool::replaceFamilyPrefixes()
+{
+    for (QLabel *label : {ui->modelValue_label_2, ui->modelValue_label, ui->modelNameNow_label})
+        label->setText(replaceFamilyPrefixesIn(label->text()));
+    QComboBox *type = deviceSettingUi->loraDeviceType_cbx;
+    const QString shown = replaceFamilyPrefixesIn(type->currentText());
+    type->clear();
+    type->addItem(shown);
 }

@@ -122,6 +122,8 @@ private slots:
     void loraController();
     void valveRows_data();
     void valveRows();
+    void familyPrefixes_data();
+    void familyPrefixes();
 };
 
 void tst_StatusRender::init()
@@ -471,6 +473,46 @@ void tst_StatusRender::valveRows()
     QCOMPARE(widget(w, "value2Status_btn")->isEnabled(), powerState == "1");
     QCOMPARE(labelText(w, "nfcDeviceTime_label"), powerState == "1" ? QString("2024-01-02 00:00:00") : QString("-"));
     QCOMPARE(labelText(w, "devEUI_label"), QString("0011223344556677"));
+}
+
+void tst_StatusRender::familyPrefixes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("items");   // of the device-type combo, the current one first
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("KQ2381") << "KQ2381" << QStringList{"KQ2381-868", "ZV610"} << "NC2381" << "NC2381-868";
+    QTest::newRow("ZV610") << "ZV610-868" << QStringList{"ZV610"} << "NB610-868" << "NB610";
+    QTest::newRow("JH832") << "JH832" << QStringList{"JH832", "JH830", "ZV610"} << "NB832" << "NB832";
+    QTest::newRow("prefix twice") << "KQ23-KQ" << QStringList{"JH-ZV"} << "NC23-NC" << "NB-NB";
+    QTest::newRow("no prefix") << "RI731" << QStringList{"Class A"} << "RI731" << "Class A";
+    QTest::newRow("lower case kept") << "kq2381" << QStringList{"zv610"} << "kq2381" << "zv610";
+    QTest::newRow("empty combo") << "" << QStringList() << "" << "";
+}
+
+// The operation nothing of the window calls: the three model labels and the device-type
+// combo, which keeps the replaced current text as its only item.
+void tst_StatusRender::familyPrefixes()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, items);
+    QFETCH(QString, shown);
+    QFETCH(QString, type);
+    const QStringList labels{"modelValue_label_2", "modelValue_label", "modelNameNow_label"};
+    for (const QString &name : labels)
+        widget<QLabel>(window.get(), name)->setText(model);
+    QComboBox *combo = settingsWidget<QComboBox>(window.get(), "loraDeviceType_cbx");
+    combo->clear();
+    for (const QString &item : items)
+        combo->addItem(item, 7);
+    QSignalSpy requests(window.get(), &zelkTool::accessDevice);
+    window->replaceFamilyPrefixes();
+    for (const QString &name : labels)
+        QCOMPARE(labelText(window.get(), name), shown);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), type);
+    QCOMPARE(combo->itemData(0), QVariant());
+    QCOMPARE(requests.count(), 0);
 }
 
 QTEST_MAIN(tst_StatusRender)
