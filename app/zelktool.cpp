@@ -569,6 +569,9 @@ void zelkTool::connectPowerStep()
     } else {
         if (z9OrY6)
             refreshTimer->start(refreshIntervalMs);
+        // The tag took the power-on: the pages that read the power state see the device as
+        // the state label shows it, until the next status read says otherwise.
+        deviceInfo.powerState = QStringLiteral("1");
         showPowerAction(false);
         ui->nfcDevStatus_label->setText(tr("On"));
         ui->nfcDevStatus_label->setStyleSheet(

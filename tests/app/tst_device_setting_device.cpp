@@ -7,6 +7,7 @@
 #include "LeBytes.h"
 #include "Message.h"
 #include "NfcImageFixture.h"
+#include "PasswordVerify.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "ShownWindowTest.h"
@@ -69,6 +70,7 @@ private slots:
     void entryLoadsTheDevice();
     void nfcStatusFillsTheForm_data();
     void nfcStatusFillsTheForm();
+    void powerOnThroughTheTag();
 
 private:
     void connectWindow(const QString &model);
@@ -271,6 +273,60 @@ void tst_DeviceSettingDevice::nfcStatusFillsTheForm()
     QCOMPARE(requests.count(), 0);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(state(it.key()), it.key() + "=" + it.value());
+}
+
+// A pressure sensor read while off, then powered on through the tag: the window holds it as
+// on, so a unit change shows the reading in the new unit rather than "-".
+void tst_DeviceSettingDevice::powerOnThroughTheTag()
+{
+    SimNfcReader reader;
+    reader.setPassword("135790");
+    NfcImageFixture image;
+    image.putImage(0, "0000");
+    image.putImage(46, NfcImageFixture::padded("ZV610", 8));
+    QByteArray pn(64, '\0');
+    pn.replace(92 - 64, 2, "XB");
+    pn.replace(101 - 64, 2, "E0");
+    image.putImage(64, pn);
+    image.putImage(450, LeBytes().u16(3600).data());
+    image.putImage(448, LeBytes().u16(600).data());
+    image.putImage(512, QByteArray(112, '\0'));       // no calibration offset
+    image.putLive(2, QByteArray(1, '\0'));            // switched off
+    image.putLive(36, LeBytes().u32(950).data());      // 950 kPa
+    reader.setDeviceImage(image.bytes.left(128), image.bytes.mid(128, 1024));
+    connectNfc(reader);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.subType, QString("ZV610-XB-E0"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    QLabel *pressure = window->ui->pressure_label;
+    QCOMPARE(pressure->text(), QString("-"));
+    QPushButton *power = window->ui->nfcStatusPower_btn;
+    QCOMPARE(power->text(), QString("Power On"));
+
+    DialogAutoAnswer<PasswordVerify> password([](PasswordVerify *d) {
+        DialogAnswer::typeInto(d, "pwd_lineedit", "135790");
+        DialogAnswer::clickVisible(d, {"enter_btn"});
+    });
+    reader.clearLog();
+    power->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->ui->nfcDevStatus_label->text(), QString("On"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+    QCOMPARE(password.answered(), 1);
+    QVERIFY(!reader.sramWrites().isEmpty());
+    QCOMPARE(power->text(), QString("Power Off"));
+
+    QComboBox *unit = window->deviceSettingUi->pressureUnit_cbx;
+    unit->setCurrentIndex(1);
+    QCOMPARE(pressure->text(), QString("9.5 Bar"));
+    unit->setCurrentIndex(2);
+    QCOMPARE(pressure->text(), QString("0.95 MPa"));
+    unit->setCurrentIndex(0);
+    QCOMPARE(pressure->text(), QString("950 kPa"));
+    // A calibration edit shows its final value on the status page too.
+    window->deviceSettingUi->calibrationSettingPressure_lineedit->setText("5");
+    QCOMPARE(pressure->text(), QString("955kPa"));
+    window.reset();   // before the reader goes
 }
 
 QTEST_MAIN(tst_DeviceSettingDevice)
