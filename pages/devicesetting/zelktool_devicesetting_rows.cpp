@@ -18,19 +18,6 @@
 
 using namespace DeviceSettingRules;
 
-namespace {
-
-int rowOf(const QObject *sender, const QList<QLineEdit *> &edits)
-{
-    for (int i = 0; sender && i < edits.size(); ++i) {
-        if (edits.at(i)->objectName() == sender->objectName())
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
-
 void zelkTool::onDataCollectionSettingCbClicekd()
 {
     for (const CollectionRule &rule : collectionRules()) {
