@@ -578,6 +578,8 @@ void tst_ConfigImportDevice::serialRoundTrip(const std::function<void(int)> &con
     read(0);
     const QByteArray exportedA = exportTo(files.filePath("A.json"));
     QVERIFY2(!exportedA.isEmpty(), qPrintable(messages.join('\n')));
+    // The controllers' files go back in the binary form, the sensor's in the text form.
+    QVERIFY(!exportTo(files.filePath("A.dat")).isEmpty());
     closeWindow();
     profile.reset();
     sim.reset();
@@ -588,7 +590,7 @@ void tst_ConfigImportDevice::serialRoundTrip(const std::function<void(int)> &con
     read(1);
     const QByteArray exportedB0 = exportTo(files.filePath("B0.json"));
     QVERIFY(!exportedB0.isEmpty() && exportedB0 != exportedA);
-    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(files.filePath("A.json"));
+    widget<QLineEdit>(window.get(), "importConfigFile_lineEdit")->setText(files.filePath("A.dat"));
     QSignalSpy sent(window.get(), &zelkTool::accessDevice);
     widget<QPushButton>(window.get(), "importConfig_btn")->click();
     QCOMPARE(sent.count(), requests);
