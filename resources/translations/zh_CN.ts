@@ -1859,22 +1859,6 @@ the power supply state</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
-    <message>
-        <source>The settings of this device cannot be exported to a configuration file.</source>
-        <translation>此设备的设置无法导出为配置文件。</translation>
-    </message>
-    <message>
-        <source>Please read these pages from the device before exporting:</source>
-        <translation>导出前请先从设备读取以下页面：</translation>
-    </message>
-    <message>
-        <source>Please choose a file name ending in json or dat.</source>
-        <translation>请选择以 json 或 dat 结尾的文件名。</translation>
-    </message>
-    <message>
-        <source>The configuration file cannot be written.</source>
-        <translation>无法写入配置文件。</translation>
-    </message>
 </context>
 <context>
     <name>Message</name>

@@ -4,6 +4,10 @@
 <context>
     <name>zelkTool</name>
     <message>
+        <source>The settings of this device cannot be exported to a configuration file.</source>
+        <translation>此设备的设置无法导出为配置文件。</translation>
+    </message>
+    <message>
         <source>Please read these pages from the device before exporting:</source>
         <translation>导出前请先从设备读取以下页面：</translation>
     </message>
