@@ -4,12 +4,12 @@
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_page_ops
 //
 // Each round is a fresh process, built, styled and shown as main() does it, against a simulated
-// KQ2381, KQ23Z9 or KQ2383 on a pty. A second after the window is on screen (the user's pause
-// before Connect), it is connected through its serial-port dialog; then every side-menu entry
-// the device shows is clicked, every tab of a page with tabs, every Save button the page shows
-// and the command table's Read from device, in that order ("fresh": the first time the window
-// shows the page), then the same operations again ("again"). Clicks go through the window
-// system, as a user's do.
+// KQ2381, KQ23Z9, KQ2383 or KQ2282 on a pty. A second after the window is on screen (the user's
+// pause before Connect), it is connected through its serial-port dialog; then every side-menu
+// entry the device shows is clicked, every tab of a page with tabs, every Save button the page
+// shows and the command table's Read from device, in that order ("fresh": the first time the
+// window shows the page), then the same operations again ("again"). Clicks go through the
+// window system, as a user's do.
 //
 // For each operation: the frames the device received; the wire time, from the first request to
 // the last answer; the window time, from the click to the end of the last event the window's
@@ -17,8 +17,8 @@
 // no frame for 150 ms); the window-added time, the difference. Then the waiting overlay's show
 // and hide alone: inside onWaitingVisible, and with the events that repaint it. The worker's
 // fixed pauses (the LoRa reload's seconds) are scaled to none after the first connect, so that
-// what is left of an operation beyond its wire time is the window's. Last, start-up
-// and idle as bench_startup prints them (--ops-only leaves them out).
+// what is left of an operation beyond its wire time is the window's. Last, start-up and idle
+// as bench_startup prints them (--ops-only leaves them out).
 
 #include "LogHandler.h"
 #include "Message.h"
@@ -64,7 +64,8 @@ using Clock = std::chrono::steady_clock;
 const char childSwitch[] = "--child";
 const int quietMs = 150;
 const int userPauseMs = 1000;
-const char *const devices[] = {"KQ2381", "KQ23Z9", "KQ2383"};
+// The KQ2282 is the one of them whose window has an Application page.
+const char *const devices[] = {"KQ2381", "KQ23Z9", "KQ2383", "KQ2282"};
 
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
@@ -162,6 +163,9 @@ void setUpDevice(SimDevice &device, const QByteArray &model, WireClock &clock)
         PageAnswers::modbusPorts(device);
         device.setGetAnswer(QByteArray::fromHex("71"), "2383");
         device.setGetAnswer(QByteArray::fromHex("6001"), QByteArray::fromHex("01002a000000"));
+    } else if (model == "KQ2282") {
+        PageAnswers::status(device, QStringLiteral("KQ2282-V38VH"));
+        PageAnswers::application(device);
     } else {
         PageAnswers::status(device, QStringLiteral("KQ2381"));
         // Edition 0000 and firmware 3.00: the LoRaWAN page with all its tabs.
@@ -420,6 +424,8 @@ private:
 int runChild(int argc, char **argv)
 {
     TimedApplication app(argc, argv);
+    // No blinking cursor: its repaints would count as the work of whatever operation they follow.
+    QApplication::setCursorFlashTime(0);
     const QByteArray model = argv[2];
     TempAppDir dir;
     WireClock wire;
