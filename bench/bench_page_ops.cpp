@@ -14,11 +14,13 @@
 // For each operation: the frames the device received; the wire time, from the first request to
 // the last answer; the window time, from the click to the end of the last event the window's
 // thread handled for a widget or window before it fell quiet (the overlay hidden, no event and
-// no frame for 150 ms); the window-added time, the difference. Then the waiting overlay's show
-// and hide alone: inside onWaitingVisible, and with the events that repaint it. The worker's
-// fixed pauses (the LoRa reload's seconds) are scaled to none after the first connect, so that
-// what is left of an operation beyond its wire time is the window's. Last, start-up and idle
-// as bench_startup prints them (--ops-only leaves them out).
+// no frame for 150 ms); the window-added time, the difference; and the time the window's thread
+// spent handling events meanwhile, which a loaded machine does not stretch as it stretches the
+// hand-overs between the threads. Then the waiting overlay's show and hide alone: inside
+// onWaitingVisible, and with the events that repaint it. The worker's fixed pauses (the LoRa
+// reload's seconds) are scaled to none after the first connect, so that what is left of an
+// operation beyond its wire time is the window's. Last, start-up and idle as bench_startup
+// prints them (--ops-only leaves them out).
 
 #include "LogHandler.h"
 #include "Message.h"
@@ -265,7 +267,7 @@ public:
     {
     }
 
-    // One operation: a line "op NAME\tPASS\tframes\twire\twindow\tmessages".
+    // One operation: a line "op NAME\tPASS\tframes\twire\twindow\tbusy\tmessages".
     void measure(const Step &step, const char *pass)
     {
         if (step.prepare && !step.prepare())
@@ -274,13 +276,15 @@ public:
         wire.reset();
         app.messages.clear();
         const Clock::time_point start = Clock::now();
+        const Clock::duration busy0 = app.busy;
         app.lastEnd = start;
         if (!step.click())
             return;
         const bool quiet = settle(app, wire, start);
         const double windowMs = msBetween(start, app.lastEnd);
-        std::printf("op %s\t%s\t%d\t%.3f\t%.3f\t%s%s\n", qPrintable(step.name), pass, wire.frames.load(),
-                    wire.wireMs(), windowMs, quiet ? "" : "[never quiet] ",
+        const double busyMs = std::chrono::duration<double, std::milli>(app.busy - busy0).count();
+        std::printf("op %s\t%s\t%d\t%.3f\t%.3f\t%.3f\t%s%s\n", qPrintable(step.name), pass, wire.frames.load(),
+                    wire.wireMs(), windowMs, busyMs, quiet ? "" : "[never quiet] ",
                     qPrintable(app.messages.join(QStringLiteral(" | ")).simplified()));
         std::fflush(stdout);
     }
@@ -473,7 +477,7 @@ Spread spreadOf(std::vector<double> v)
 
 struct Samples
 {
-    std::vector<double> frames, wire, window, added;
+    std::vector<double> frames, wire, window, added, busy;
     QStringList notes;
 };
 
@@ -502,7 +506,7 @@ int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, s
                 overlayAll.push_back(f[2].toDouble());
                 continue;
             }
-            if (!line.startsWith("op ") || f.size() < 6)
+            if (!line.startsWith("op ") || f.size() < 7)
                 continue;
             const QString key = QString::fromUtf8(f[0].mid(3)) + QLatin1Char('\t') + QString::fromUtf8(f[1]);
             if (!ops.contains(key))
@@ -512,12 +516,14 @@ int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, s
             s.wire.push_back(f[3].toDouble());
             s.window.push_back(f[4].toDouble());
             s.added.push_back(f[4].toDouble() - f[3].toDouble());
-            if (!f[5].trimmed().isEmpty() && !s.notes.contains(QString::fromUtf8(f[5])))
-                s.notes << QString::fromUtf8(f[5]);
+            s.busy.push_back(f[5].toDouble());
+            if (!f[6].trimmed().isEmpty() && !s.notes.contains(QString::fromUtf8(f[6])))
+                s.notes << QString::fromUtf8(f[6]);
         }
     }
     std::printf("\n%s, %d rounds: median (max), ms\n", model, rounds);
-    std::printf("  %-44s %-6s %7s %15s %17s %17s\n", "operation", "pass", "frames", "wire", "window", "window-added");
+    std::printf("  %-46s %-6s %6s %15s %17s %17s %15s\n", "operation", "pass", "frames", "wire", "window",
+                "window-added", "thread busy");
     // Fresh ones first, in the order they were met, then the same again.
     for (const char *pass : {"fresh", "again"}) {
         for (const QString &key : qAsConst(order)) {
@@ -525,9 +531,9 @@ int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, s
             if (parts.value(1) != QLatin1String(pass))
                 continue;
             const Samples &s = ops[key];
-            std::printf("  %-44s %-6s %7s %15s %17s %17s\n", qPrintable(parts.value(0)), pass,
+            std::printf("  %-46s %-6s %6s %15s %17s %17s %15s\n", qPrintable(parts.value(0)), pass,
                         qPrintable(QString::number(spreadOf(s.frames).median)), qPrintable(spread(s.wire, 1)),
-                        qPrintable(spread(s.window, 1)), qPrintable(spread(s.added, 1)));
+                        qPrintable(spread(s.window, 1)), qPrintable(spread(s.added, 1)), qPrintable(spread(s.busy, 1)));
             for (const QString &note : s.notes)
                 std::printf("      note: %s\n", qPrintable(note));
         }
