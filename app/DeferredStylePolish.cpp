@@ -65,10 +65,8 @@ bool DeferredStylePolish::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->windowHandle() == watched)
-                styleWhenIdle(top);
-        }
+        if (QWidget *top = QWidget::find(static_cast<QWindow *>(watched)->winId()))
+            styleWhenIdle(top);
         return false;
     }
     if (type != QEvent::Polish && type != QEvent::PolishRequest

@@ -4,19 +4,19 @@
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_page_ops
 //
 // Each round is a fresh process, built, styled and shown as main() does it, against a simulated
-// KQ2381, KQ23Z9, KQ2383 or KQ2282 on a pty. A second after the window is on screen (the user's
-// pause before Connect), it is connected through its serial-port dialog; then every side-menu
-// entry the device shows is clicked, every tab of a page with tabs, every Save button the page
-// shows and the command table's Read from device, in that order ("fresh": the first time the
-// window shows the page), then the same operations again ("again"). Clicks go through the
-// window system, as a user's do.
+// KQ2381, KQ23Z9, KQ2383 or KQ2282 on a pty. Two seconds after the window is on screen (the
+// user's pause before Connect), it is connected through its serial-port dialog; then every
+// side-menu entry the device shows is clicked, every tab of a page with tabs, every Save button
+// the page shows and the command table's Read from device, in that order ("fresh": the first
+// time the window shows the page), then the same operations again ("again"). Clicks go through
+// the window system, as a user's do.
 //
 // For each operation: the frames the device received; the wire time, from the first request to
 // the last answer; the window time, from the click to the end of the last event the window's
 // thread handled for a widget or window before it fell quiet (the overlay hidden, no event and
-// no frame for 150 ms); the window-added time, the difference; and the time the window's thread
-// spent handling events meanwhile, which a loaded machine does not stretch as it stretches the
-// hand-overs between the threads. Then the waiting overlay's show and hide alone: inside
+// no frame for 150 ms); the window-added time, the difference; and the CPU time of the window's
+// thread meanwhile, which a loaded machine does not stretch as it stretches the hand-overs
+// between the threads. Then the waiting overlay's show and hide alone: inside
 // onWaitingVisible, and with the events that repaint it. The worker's fixed pauses (the LoRa
 // reload's seconds) are scaled to none after the first connect, so that what is left of an
 // operation beyond its wire time is the window's. Last, start-up and idle as bench_startup
@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -59,19 +60,29 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 #include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 const char childSwitch[] = "--child";
 const int quietMs = 150;
-const int userPauseMs = 1000;
+const int userPauseMs = 2000;
 // The KQ2282 is the one of them whose window has an Application page.
 const char *const devices[] = {"KQ2381", "KQ23Z9", "KQ2383", "KQ2282"};
 
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// CPU time of the calling thread: what the window's thread worked, however long it waited for
+// a core on a loaded machine.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // ---- child side ---------------------------------------------------------------------------
@@ -193,12 +204,16 @@ void setUpDevice(SimDevice &device, const QByteArray &model, WireClock &clock)
     });
 }
 
+// Looked up once: a walk of every widget at each look would be work of the benchmark's own in
+// the window's thread.
 bool overlayShown()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<WaitingWnd *>(w) && w->isVisible())
-            return true;
-    return false;
+    static QPointer<QWidget> overlay;
+    if (!overlay) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            overlay = overlay ? overlay : qobject_cast<WaitingWnd *>(w);
+    }
+    return overlay && overlay->isVisible();
 }
 
 // Runs the event loop until the window has fallen quiet (or capMs have passed).
@@ -276,13 +291,13 @@ public:
         wire.reset();
         app.messages.clear();
         const Clock::time_point start = Clock::now();
-        const Clock::duration busy0 = app.busy;
+        const double cpu0 = threadCpuMs();
         app.lastEnd = start;
         if (!step.click())
             return;
         const bool quiet = settle(app, wire, start);
         const double windowMs = msBetween(start, app.lastEnd);
-        const double busyMs = std::chrono::duration<double, std::milli>(app.busy - busy0).count();
+        const double busyMs = threadCpuMs() - cpu0;
         std::printf("op %s\t%s\t%d\t%.3f\t%.3f\t%.3f\t%s%s\n", qPrintable(step.name), pass, wire.frames.load(),
                     wire.wireMs(), windowMs, busyMs, quiet ? "" : "[never quiet] ",
                     qPrintable(app.messages.join(QStringLiteral(" | ")).simplified()));
@@ -523,7 +538,7 @@ int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, s
     }
     std::printf("\n%s, %d rounds: median (max), ms\n", model, rounds);
     std::printf("  %-46s %-6s %6s %15s %17s %17s %15s\n", "operation", "pass", "frames", "wire", "window",
-                "window-added", "thread busy");
+                "window-added", "thread CPU");
     // Fresh ones first, in the order they were met, then the same again.
     for (const char *pass : {"fresh", "again"}) {
         for (const QString &key : qAsConst(order)) {
