@@ -68,6 +68,17 @@ QByteArray hex(const char *h)
     return QByteArray::fromHex(h);
 }
 
+// No picture of a page under the waiting overlay of a read still running.
+void waitForReads()
+{
+    runUntil([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<WaitingWnd *>(w))
+                return false;
+        return true;
+    }, 30000);
+}
+
 // Connects the window through the serial-port dialog to the device.
 bool connectTo(zelkTool &window, SimDevice &device)
 {
@@ -85,7 +96,11 @@ bool connectTo(zelkTool &window, SimDevice &device)
     dialog->findChild<QPushButton *>(QStringLiteral("save_btn"))->click();
     dialog->hide();
     const int before = device.frameCount();
-    return runUntil([&device, before] { return device.frameCount() >= before + 12; }, 10000);
+    if (!runUntil([&device, before] { return device.frameCount() >= before + 12; }, 10000))
+        return false;
+    // Its status read ends with the overlay gone: only then do the pages know the device.
+    waitForReads();
+    return true;
 }
 
 // Clicks a side-menu button and waits until the device has answered the page's read.
@@ -95,17 +110,6 @@ void openPage(zelkTool &window, SimDevice &device, const char *button)
     window.findChild<QPushButton *>(QLatin1String(button))->click();
     runUntil([&device, before] { return device.frameCount() > before + 4; }, 5000);
     runUntil([] { return false; }, 1500);
-}
-
-// No picture of a page under the waiting overlay of a read still running.
-void waitForReads()
-{
-    runUntil([] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<WaitingWnd *>(w))
-                return false;
-        return true;
-    }, 30000);
 }
 
 bool save(QWidget *widget, const QDir &out, const char *file)
