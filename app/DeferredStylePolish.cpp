@@ -3,17 +3,29 @@
 #include "ComboPopupDeferral.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 // Qt polishes a widget once, and marks it so in its private part before it sends the polish.
 #include <QtWidgets/private/qwidget_p.h>
+
+namespace {
+// After a window's first paint, before its idle styling starts; no user clicks that soon.
+const int idleDelayMs = 100;
+// The longest slice of idle styling, and the widgets styled between two looks at the clock.
+const int sliceMs = 4;
+const size_t batch = 16;
+}
 
 DeferredStylePolish::DeferredStylePolish(QObject *parent)
     : QObject(parent)
 {
     qApp->installEventFilter(this);
+    idleTimer.setInterval(0);
+    connect(&idleTimer, &QTimer::timeout, this, &DeferredStylePolish::styleSlice);
 }
 
 DeferredStylePolish::~DeferredStylePolish()
@@ -52,6 +64,11 @@ void DeferredStylePolish::polishAndTell(const std::vector<QWidget *> &widgets)
 bool DeferredStylePolish::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        if (QWidget *top = QWidget::find(static_cast<QWindow *>(watched)->winId()))
+            styleWhenIdle(top);
+        return false;
+    }
     if (type != QEvent::Polish && type != QEvent::PolishRequest
         && !(settingSheet && type == QEvent::StyleChange))
         return false;
@@ -97,14 +114,68 @@ void DeferredStylePolish::style(QWidget *w)
 // In tree order, so that parents come before their children.
 void DeferredStylePolish::takeTree(QWidget *w, std::vector<QWidget *> &group)
 {
-    if (isPending(w)) {
-        pending.remove(w);
-        // Marked as Qt marks it, so that Qt's own polish of the tree passes it by.
-        QWidgetPrivate::get(w)->polished = w->metaObject();
-        group.push_back(w);
-    }
+    take(w, group);
     for (QObject *child : w->children()) {
         if (child->isWidgetType())
             takeTree(static_cast<QWidget *>(child), group);
     }
+}
+
+void DeferredStylePolish::take(QWidget *w, std::vector<QWidget *> &group)
+{
+    if (!isPending(w))
+        return;
+    pending.remove(w);
+    // Marked as Qt marks it, so that Qt's own polish of the tree passes it by.
+    QWidgetPrivate::get(w)->polished = w->metaObject();
+    group.push_back(w);
+}
+
+// Once per window, at its first exposure: it has been painted by then.
+void DeferredStylePolish::styleWhenIdle(QWidget *window)
+{
+    if (windowsSeen.contains(window))
+        return;
+    windowsSeen.insert(window);
+    QPointer<QWidget> guard(window);
+    QTimer::singleShot(idleDelayMs, this, [this, guard] {
+        if (!guard)
+            return;
+        queueTree(guard);
+        idleTimer.start();
+    });
+}
+
+void DeferredStylePolish::queueTree(QWidget *w)
+{
+    if (isPending(w))
+        idleQueue.emplace_back(w);
+    for (QObject *child : w->children()) {
+        if (child->isWidgetType())
+            queueTree(static_cast<QWidget *>(child));
+    }
+}
+
+// Batches of the queue, each polished before any is told, until the slice is used up. Widgets
+// styled meanwhile by their show, or gone, are passed over.
+void DeferredStylePolish::styleSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    ComboPopupDeferral combos;
+    while (idleNext < idleQueue.size() && clock.elapsed() < sliceMs) {
+        std::vector<QWidget *> group;
+        for (; idleNext < idleQueue.size() && group.size() < batch; ++idleNext) {
+            if (QWidget *w = idleQueue[idleNext])
+                take(w, group);
+        }
+        polishAndTell(group);
+    }
+    if (idleNext < idleQueue.size())
+        return;
+    idleTimer.stop();
+    idleQueue.clear();
+    idleNext = 0;
+    if (pending.isEmpty())
+        deleteLater();
 }

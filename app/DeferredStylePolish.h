@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 
 #include <vector>
 
@@ -19,6 +21,11 @@ class QWidget;
 // frames that are hidden at the first show: styling them all at once was most of the start-up.
 // A widget is styled with all the deferred widgets it holds, parents first, and all of them are
 // polished before the first is told of the change; their combo boxes build no popup for it.
+//
+// Styled at their show, the first opening of a page took its styling, a good part of a second
+// for the larger ones. So once a window is on screen, the deferred widgets it holds are styled
+// in the time the program waits anyway, a few at a time and parents first, each slice short
+// enough that a click or a device's answer waits for it no longer than for a repaint.
 class DeferredStylePolish : public QObject
 {
 public:
@@ -43,10 +50,19 @@ private:
     bool isPending(QWidget *w);
     void style(QWidget *w);
     void takeTree(QWidget *w, std::vector<QWidget *> &group);
+    void take(QWidget *w, std::vector<QWidget *> &group);
+    // Idle styling: the window's deferred widgets in tree order, then a slice at a time.
+    void styleWhenIdle(QWidget *window);
+    void queueTree(QWidget *w);
+    void styleSlice();
 
     // A key may outlive its widget; the guard tells a reused address from the deferred widget.
     QHash<QWidget *, QPointer<QWidget>> pending;
     bool settingSheet = false;
+    QSet<QWidget *> windowsSeen;          // windows whose idle styling is queued
+    std::vector<QPointer<QWidget>> idleQueue;
+    size_t idleNext = 0;
+    QTimer idleTimer;
 };
 
 #endif // DEFERREDSTYLEPOLISH_H

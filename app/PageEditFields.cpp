@@ -1,6 +1,7 @@
 #include "PageEditFields.h"
 
 #include "MissingName.h"
+#include "StyleSheet.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +31,7 @@ void restyle(const QWidget *page, const char *const *names, int count, const cha
 {
     for (int i = 0; i < count; ++i) {
         if (QWidget *w = page->findChild<QWidget *>(QLatin1String(names[i])))
-            w->setStyleSheet(QLatin1String(style));
+            setStyleSheetIfChanged(w, QLatin1String(style));
     }
 }
 
@@ -38,7 +39,7 @@ void restyle(const QWidget *page, const QStringList &names, const char *style)
 {
     for (const QString &name : names) {
         if (QWidget *w = page->findChild<QWidget *>(name))
-            w->setStyleSheet(QLatin1String(style));
+            setStyleSheetIfChanged(w, QLatin1String(style));
     }
 }
 

@@ -18,7 +18,8 @@ namespace PageEditFields {
 // The named edits under page; a name the page lacks is reported (reportMissingName) under
 // pageLabel and passed over.
 PageFields read(const QWidget *page, const char *const *names, int count, const char *pageLabel);
-// The named widgets under page get style (names the page lacks are passed over).
+// The named widgets under page get style (names the page lacks are passed over; a widget that
+// has it already is left alone).
 void restyle(const QWidget *page, const char *const *names, int count, const char *style);
 void restyle(const QWidget *page, const QStringList &names, const char *style);
 // The named widget under page takes the focus; an empty or unknown name does nothing.

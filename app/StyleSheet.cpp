@@ -20,6 +20,12 @@ int depthOf(const QWidget *w)
 }
 }
 
+void setStyleSheetIfChanged(QWidget *w, const QString &sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+
 void applyApplicationStyleSheet(QApplication &app)
 {
     QFile file(QStringLiteral(":/new/image/rendivoElement.qss"));

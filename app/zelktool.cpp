@@ -17,6 +17,7 @@
 #include "PasswordVerify.h"
 #include "SerialPortSetting.h"
 #include "SettingsFile.h"
+#include "StyleSheet.h"
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
@@ -49,6 +50,9 @@ void setLook(QPushButton *button, const char *style, const char *icon)
     button->setStyleSheet(QLatin1String(style));
     button->setIcon(QIcon(QLatin1String(icon)));
 }
+
+const char currentEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
+const char entryStyle[] = "color: rgb(255, 255, 255);border:0px;";
 
 const char blackLabel[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";
 const char redLabel[] = "color: rgb(255, 0, 0);font-size:16px;font-family:'Arial'";
@@ -245,6 +249,13 @@ void zelkTool::on_min_btn_2_released()
     setLook(ui->min_btn_2, releasedStyle, isEnglish ? ":/new/image/23.png" : ":/new/image/24.png");
 }
 
+void zelkTool::markSideMenuEntry(QWidget *current)
+{
+    for (QWidget *entry : {ui->general_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
+                           ui->application_frame, ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
+        setStyleSheetIfChanged(entry, QLatin1String(entry == current ? currentEntryStyle : entryStyle));
+}
+
 void zelkTool::hideLanguageButton()
 {
     ui->min_btn_2->hide();
@@ -365,6 +376,17 @@ void zelkTool::showEvent(QShowEvent *event)
     serialDialogAtShow = false;
     // After the window is mapped, from the event loop.
     QTimer::singleShot(0, this, &zelkTool::showSerialPortDialog);
+}
+
+// Each show and hide of an application-modal window (the waiting overlay at every request) tells
+// this window it is blocked or free again, and a widget passes that on to each of its children:
+// the whole form, several thousand widgets, none of which does anything with it. Qt keeps the
+// input from a blocked window by itself.
+bool zelkTool::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        return true;
+    return QMainWindow::event(event);
 }
 
 void zelkTool::showSerialPortDialog()

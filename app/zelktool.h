@@ -124,6 +124,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     // Start: the serial-port dialog offered at start comes up once the window is on screen
     void showEvent(QShowEvent *event) override;
+    // Blocking by the waiting overlay
+    bool event(QEvent *event) override;
 
 private slots:
     // Window chrome
@@ -376,8 +378,9 @@ private:
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
 
-    // Window chrome
+    // Window chrome; the side-menu entry of the page shown stands out
     void hideLanguageButton();
+    void markSideMenuEntry(QWidget *current);
 
     // Connection lifecycle
     void wireConnection(bool make);
@@ -560,7 +563,6 @@ private:
     void fitApplicationContent();
     void scrollApplicationToTop();
     void settlePasswordChange(int errorType);
-    void setGeneralEntryStyles(QWidget *current);
     int applicationMode = 0;
     int gpioTypeIndex = -1;            // GPIO 1's type as the device holds it; -1 not known yet
     int gpioType2Index = -1;

@@ -11,6 +11,8 @@ WaitingWnd::WaitingWnd(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     movie = new QMovie(QStringLiteral(":/new/image/waiting.gif"), QByteArray(), this);
+    // Kept decoded: each show starts the animation again, which would read the file anew.
+    movie->setCacheMode(QMovie::CacheAll);
     ui->label->setMovie(movie);
 }
 

@@ -9,10 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,8 +23,8 @@
 #include <functional>
 
 #include "AppDirectory.h"
-#include "LeBytes.h"
 #include "OpenFileChooser.h"
+#include "PageAnswers.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "SimDevice.h"
@@ -72,109 +68,15 @@ QByteArray hex(const char *h)
     return QByteArray::fromHex(h);
 }
 
-// The status answers of a device model from its profile, as plain GET answers that later
-// answers can replace.
-void answerStatus(SimDevice &device, const QString &name)
+// No picture of a page under the waiting overlay of a read still running.
+void waitForReads()
 {
-    QFile file(StatusProfile::dataPath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject gets = QJsonDocument::fromJson(file.readAll()).object().value("get").toObject();
-    for (auto it = gets.begin(); it != gets.end(); ++it) {
-        QJsonValue answer = it.value();
-        if (answer.isArray())
-            answer = answer.toArray().last();
-        const QString text = answer.toString();
-        device.setGetAnswer(QByteArray::fromHex(it.key().toLatin1()),
-                            text.startsWith("t:") ? text.mid(2).toLatin1() : QByteArray::fromHex(text.toLatin1()));
-    }
-}
-
-// The Application page's settings of a controller with SMS control and reports.
-void answerApplication(SimDevice &device)
-{
-    device.setGetAnswer(hex("16"), LeBytes().text("#469*", 16).data());
-    device.setGetAnswer(hex("28"), LeBytes().u32(60).data());
-    device.setGetAnswer(hex("1d"), hex("01"));
-    device.setGetAnswer(hex("2001"), LeBytes().text("+8613800000001", 16).data());
-    device.setGetAnswer(hex("2002"), LeBytes().text("", 16).data());
-    device.setGetAnswer(hex("18"), hex("01"));
-    device.setGetAnswer(hex("19"), hex("00"));
-    device.setGetAnswer(hex("17"), LeBytes().u32(30).data());
-    device.setGetAnswer(hex("1a"), hex("01"));
-    device.setGetAnswer(hex("1c"), hex("01"));
-    device.setGetAnswer(hex("1e"), hex("00"));
-    device.setGetAnswer(hex("1f01"), LeBytes().text("+8613800000002", 16).data());
-    for (const char *n : {"1f02", "1f03", "1f04", "1f05", "1f06"})
-        device.setGetAnswer(hex(n), LeBytes().text("", 16).data());
-}
-
-// The cloud settings of a DU4-series controller (KQ4681): TCP servers and an MQTT broker.
-void answerGeneral(SimDevice &device)
-{
-    device.setGetAnswer(hex("2e"), LeBytes().u32(120).data());
-    device.setGetAnswer(hex("28"), LeBytes().u32(600).data());
-    device.setGetAnswer(hex("33"), LeBytes().text("internet", 31).text("", 31).text("", 31).data());
-    device.setGetAnswer(hex("25"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("26"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("27"), QByteArray(1, '\0'));
-    device.setGetAnswer(hex("24"), LeBytes().text("", 255).data());
-    device.setGetAnswer(hex("36"), LeBytes().text("pump house", 32).data());
-    device.setGetAnswer(hex("37"), LeBytes().u8(30).u8(1).u8(0).text("ping", 64).text("pong", 64).u8(0).u16(60)
-                                       .u16(5000).u16(6000).raw(hex("0a000001")).raw(hex("0a000002"))
-                                       .text("10.0.0.1", 64).text("10.0.0.2", 64).data());
-    device.setGetAnswer(hex("38"), hex("01"));
-    device.setGetAnswer(hex("35"), LeBytes().u8(0).u8(1).text("broker.example.net", 64).text("client-7", 33)
-                                       .text("field", 33).text("secret", 33).u8(0).u16(1883).u32(30).u32(60).data());
-    device.setGetAnswer(hex("7a"), LeBytes().u8(0).u16(90).text("", 32).text("", 64).data());
-    device.setGetAnswer(hex("14"), LeBytes().text("", 8).data());
-    device.setGetAnswer(hex("12"), hex("00"));
-    device.setGetAnswer(hex("29"), LeBytes().u32(600).data());
-    device.setGetAnswer(hex("13"), LeBytes().text("+8613800000000", 24).data());
-    device.setGetAnswer(hex("1b"), hex("00"));
-}
-
-// The Z9 page's settings of a KQ23Z9 (hardware 3.0): an output and a counter, an analog
-// input in volts, RS485 with two channels.
-void answerZ9(SimDevice &device)
-{
-    device.setGetAnswer(hex("28"), LeBytes().u32(600).data());
-    device.setGetAnswer(hex("58"), hex("0100"));
-    device.setGetAnswer(hex("5a"), hex("02"));
-    device.setGetAnswer(hex("5301"), hex("0101000000"));
-    device.setGetAnswer(hex("5302"), hex("0102010101"));
-    device.setGetAnswer(hex("6001"), LeBytes().u8(0).u32(12).data());
-    device.setGetAnswer(hex("6002"), LeBytes().u8(1).u32(300).data());
-    device.setGetAnswer(hex("55"), LeBytes().u16(60).u16(1000).u8(1).data());
-    device.setGetAnswer(hex("5401"), hex("0101"));
-    device.setGetAnswer(hex("5402"), hex("0100"));
-    device.setGetAnswer(hex("0301"), LeBytes().u32(9600).u8(8).u8(1).u8(2).u8(0).u8(0).u8(1).data().leftJustified(65, '\0'));
-    device.setGetAnswer(hex("50d601"), hex("05"));
-    device.setGetAnswer(hex("30"), LeBytes().u16(100).u16(200).u16(3).u16(30).u16(500).u8(1).u8(12).u8(1).data());
-    device.setGetAnswer(hex("2f01"), LeBytes().u8(1).u8(7).u8(1).u8(2).u8(0).u8(0).u16(40).text("Flow", 16).data());
-    device.setGetAnswer(hex("2f02"), LeBytes().u8(1).u8(8).u8(1).u8(5).u8(1).u8(0).u16(41).text("Level", 16).data());
-    for (int n = 3; n <= 20; ++n)
-        device.setGetAnswer(QByteArray(1, char(0x2f)) + char(n), QByteArray(24, '\0'));
-}
-
-// A KQ4683 in TCP mode: the RS485 port with its LoRaWAN bridge, the RS232 port in
-// transparent TCP mode with its first link up (configuration version 19, long port records).
-void answerModbusPorts(SimDevice &device)
-{
-    device.setGetAnswer(hex("71"), "4683");
-    device.setGetAnswer(hex("15"), hex("02"));
-    auto port = [](uint32_t baud, unsigned stop, unsigned parity, unsigned protocol, const QByteArray &addr,
-                   unsigned destPort, unsigned bridge, unsigned bridgePort) {
-        return LeBytes().u32(baud).u8(8).u8(stop).u8(parity).u8(0).u8(0).u8(1).u8(protocol)
-            .u16(60).u16(30).u16(5).u16(512).u16(100).text(protocol == 0 ? "reg-7" : "", 32)
-            .text(addr, 64).u16(destPort).text(protocol == 0 ? "10.0.0.20" : "", 64).u16(protocol == 0 ? 6001 : 0)
-            .u8(bridge).u8(bridgePort).data();
-    };
-    device.setGetAnswer(hex("0301"), port(19200, 2, 2, 0, "", 0, 1, 86));
-    device.setGetAnswer(hex("0302"), port(115200, 1, 0, 0, "10.0.0.9", 6000, 0, 0));
-    QByteArray run(150, '\0');
-    run[71] = 1;
-    device.setGetAnswer(hex("21"), run);
+    runUntil([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<WaitingWnd *>(w))
+                return false;
+        return true;
+    }, 30000);
 }
 
 // Connects the window through the serial-port dialog to the device.
@@ -194,7 +96,11 @@ bool connectTo(zelkTool &window, SimDevice &device)
     dialog->findChild<QPushButton *>(QStringLiteral("save_btn"))->click();
     dialog->hide();
     const int before = device.frameCount();
-    return runUntil([&device, before] { return device.frameCount() >= before + 12; }, 10000);
+    if (!runUntil([&device, before] { return device.frameCount() >= before + 12; }, 10000))
+        return false;
+    // Its status read ends with the overlay gone: only then do the pages know the device.
+    waitForReads();
+    return true;
 }
 
 // Clicks a side-menu button and waits until the device has answered the page's read.
@@ -204,17 +110,6 @@ void openPage(zelkTool &window, SimDevice &device, const char *button)
     window.findChild<QPushButton *>(QLatin1String(button))->click();
     runUntil([&device, before] { return device.frameCount() > before + 4; }, 5000);
     runUntil([] { return false; }, 1500);
-}
-
-// No picture of a page under the waiting overlay of a read still running.
-void waitForReads()
-{
-    runUntil([] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<WaitingWnd *>(w))
-                return false;
-        return true;
-    }, 30000);
 }
 
 bool save(QWidget *widget, const QDir &out, const char *file)
@@ -256,20 +151,20 @@ int main(int argc, char *argv[])
     profile.setAnswer(QStringLiteral("78"), QStringLiteral("t:0000"));
     profile.setAnswer(QStringLiteral("74"), QStringLiteral("t:0300"));
     profile.install(device);
-    answerApplication(device);
+    PageAnswers::application(device);
     // A DU4-series controller for the cloud views of the General page.
     SimDevice cloud;
-    answerStatus(cloud, QStringLiteral("KQ4681"));
-    answerGeneral(cloud);
+    PageAnswers::status(cloud, QStringLiteral("KQ4681"));
+    PageAnswers::cloud(cloud);
     // A Z9 controller for the Z9 page's tabs.
     SimDevice z9;
-    answerStatus(z9, QStringLiteral("KQ23Z9"));
-    answerZ9(z9);
+    PageAnswers::status(z9, QStringLiteral("KQ23Z9"));
+    PageAnswers::z9(z9);
     // A Modbus-family controller of the DU4 series (KQ4683) in TCP mode, with its two ports.
     SimDevice modbus;
-    answerStatus(modbus, QStringLiteral("KQ4681"));
-    answerGeneral(modbus);
-    answerModbusPorts(modbus);
+    PageAnswers::status(modbus, QStringLiteral("KQ4681"));
+    PageAnswers::cloud(modbus);
+    PageAnswers::modbusPorts(modbus);
     SimLoraBlock::eu868(false).serve(device);
     device.setGetAnswer(QByteArray::fromHex("28"), QByteArray::fromHex("2c010000"));   // reporting interval
     const QString port = device.portPath();
@@ -397,7 +292,7 @@ int main(int argc, char *argv[])
         {"application_ussd.png", [&window, &device] {
              window.findChild<QPushButton *>(QStringLiteral("settingEditCancel_btn"))->click();
              device.setHandler(nullptr);
-             answerStatus(device, QStringLiteral("KQ2381"));
+             PageAnswers::status(device, QStringLiteral("KQ2381"));
              device.setGetAnswer(hex("15"), hex("01"));
              openPage(window, device, "application_btn");
          }},

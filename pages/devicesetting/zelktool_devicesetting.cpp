@@ -26,9 +26,6 @@ using namespace DeviceSettingRules;
 
 namespace {
 
-const char currentEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
-const char entryStyle[] = "color: rgb(255, 255, 255);border:0px;";
-
 void setPattern(QLineEdit *edit, const QString &pattern)
 {
     // Each edit owns its own validator for as long as it lives.
@@ -307,10 +304,7 @@ void zelkTool::on_deviceSetting_btn_clicked()
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(4);
-    ui->deviceSettings_frame->setStyleSheet(QLatin1String(currentEntryStyle));
-    for (QWidget *entry : {ui->application_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
-                           ui->general_frame, ui->channel_frame, ui->lorawan_frame})
-        entry->setStyleSheet(QLatin1String(entryStyle));
+    markSideMenuEntry(ui->deviceSettings_frame);
     onChannelChangePwd_cb_clicked(false);
     // Over NFC the form keeps what the last read of the tag put into it.
     if (isNfcLink)

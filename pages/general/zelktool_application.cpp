@@ -43,7 +43,7 @@ void zelkTool::on_application_btn_clicked()
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(8);
-    setGeneralEntryStyles(ui->application_frame);
+    markSideMenuEntry(ui->application_frame);
     onWaitingVisible(true);
     emit accessDevice(ACCESS_READ_APPLICATION, QVariantList());
 }

@@ -15,22 +15,12 @@
 
 namespace {
 
-const char currentEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
-const char entryStyle[] = "color: rgb(255, 255, 255);border:0px;";
-
 int asInt(const QString &text)
 {
     return text.toInt();
 }
 
 } // namespace
-
-void zelkTool::setGeneralEntryStyles(QWidget *current)
-{
-    for (QWidget *entry : {ui->general_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
-                           ui->application_frame, ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
-        entry->setStyleSheet(QLatin1String(entry == current ? currentEntryStyle : entryStyle));
-}
 
 void zelkTool::setupGeneralPages()
 {
@@ -93,7 +83,7 @@ void zelkTool::on_general_btn_clicked()
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(2);
-    setGeneralEntryStyles(ui->general_frame);
+    markSideMenuEntry(ui->general_frame);
     if (!device.isDu4Series) {
         ui->mudbusBasic1_frame->hide();
         ui->generalKeepAliveInterval_frame->hide();

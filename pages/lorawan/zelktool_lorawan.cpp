@@ -70,10 +70,7 @@ void zelkTool::on_lorawan_btn_clicked()
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(3);
-    ui->lorawan_frame->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);border:0px;background-color: #313a49;"));
-    for (QWidget *entry : {ui->general_frame, ui->setting_frame, ui->status_frame, ui->upgrade_frame,
-                           ui->application_frame, ui->channel_frame, ui->deviceSettings_frame})
-        entry->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);border:0px;"));
+    markSideMenuEntry(ui->lorawan_frame);
     qDebug() << "on_lorawan_btn_clicked" << (deviceInfo.linkFlag ? "true" : "false");
     if (!deviceInfo.linkFlag)
         return;

@@ -8,6 +8,7 @@
 #include "AccessType.h"
 #include "DeviceSettingForm.h"
 #include "Message.h"
+#include "StyleSheet.h"
 #include "lorawan/LoraFieldStyle.h"
 #include "lorawan/LoraSaveRules.h"
 
@@ -170,7 +171,7 @@ bool zelkTool::on_generalBasicSave_btn_clicked()
     QLineEdit *const rejoinCount = ui->loraRejoinModeCount_lineedt;
     for (QLineEdit *edit : {devEui, appEui, appPort, rs232Port, appKey, devAddr, ui->networkID_lineEdit,
                             networkSessionKey, appSessionKey, rejoinCount})
-        edit->setStyleSheet(LoraFieldStyle::normalEdit());
+        setStyleSheetIfChanged(edit, LoraFieldStyle::normalEdit());
 
     if (devEui->isVisible() && devEui->text().size() < 16) {
         refuseLoraField(devEui, tr("Please enter a 16 character device EUI."));
@@ -290,7 +291,7 @@ bool zelkTool::on_generalJTNSave_btn_clicked()
                                      ui->receDelay2_lineedit,     ui->joinTrials_lineedit, ui->retx_lineedit,
                                      ui->rx2ChannelFreq_lineedit, ui->ackTimeout_lineedit, ui->dutyCycle_lineedit};
     for (QLineEdit *edit : checked)
-        edit->setStyleSheet(LoraFieldStyle::normalEdit());
+        setStyleSheetIfChanged(edit, LoraFieldStyle::normalEdit());
     bool anyEmpty = false;
     for (QLineEdit *edit : checked) {
         if (edit->text().isEmpty()) {

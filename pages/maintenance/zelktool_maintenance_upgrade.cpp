@@ -18,8 +18,6 @@
 #include <QTimer>
 
 namespace {
-const char selectedEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
-const char otherEntryStyle[] = "color: rgb(255, 255, 255);border:0px;";
 const char complaintStyle[] = "color: rgb(255, 0, 0);font-size:13px;font-family:'Arial'";
 const char normalStyle[] = "font-size:13px;font-family:'Arial'";
 }
@@ -53,10 +51,7 @@ void zelkTool::on_upgrade_btn_clicked()
     refreshTimer->stop();
     dtuExitTimer->stop();
     ui->stackedWidget->setCurrentIndex(9);
-    ui->upgrade_frame->setStyleSheet(QLatin1String(selectedEntryStyle));
-    for (QWidget *entry : {ui->status_frame, ui->setting_frame, ui->application_frame, ui->general_frame,
-                           ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
-        entry->setStyleSheet(QLatin1String(otherEntryStyle));
+    markSideMenuEntry(ui->upgrade_frame);
 }
 
 void zelkTool::on_brows_btn_clicked()

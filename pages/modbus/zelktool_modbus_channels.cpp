@@ -35,8 +35,6 @@ const char rowFieldStyle[] = "QLineEdit\n{\n    border: 1px solid #a1a1a1;font-s
                              "QLineEdit:hover\n{\n        border: 1px solid rgb(58, 65, 70);\n}\n"
                              "QLineEdit:focus\n{\n        border: 1px solid rgb(94, 154, 234);\n}";
 const char pageFieldStyle[] = "background-color: rgb(255, 255, 255);font-size:13px;font-family:'Arial'";
-const char selectedMenuStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
-const char otherMenuStyle[] = "color: rgb(255, 255, 255);border:0px;";
 }
 
 // A page field's value: a decimal integer, anything else counts as 0.
@@ -319,10 +317,7 @@ void zelkTool::on_channel_btn_clicked()
     dtuExitTimer->stop();
     modbusChannelInit();
     ui->stackedWidget->setCurrentIndex(5);
-    ui->channel_frame->setStyleSheet(QLatin1String(selectedMenuStyle));
-    for (QWidget *entry : {ui->setting_frame, ui->status_frame, ui->upgrade_frame, ui->application_frame,
-                           ui->general_frame, ui->lorawan_frame, ui->deviceSettings_frame})
-        entry->setStyleSheet(QLatin1String(otherMenuStyle));
+    markSideMenuEntry(ui->channel_frame);
     onWaitingVisible(true);
     modbusChannelGetData();
     QVariantMap values;

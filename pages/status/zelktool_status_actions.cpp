@@ -9,11 +9,6 @@
 
 #include <QTimer>
 
-namespace {
-const char currentEntryStyle[] = "color: rgb(255, 255, 255);border:0px;background-color: #313a49;";
-const char entryStyle[] = "color: rgb(255, 255, 255);border:0px;";
-}
-
 void zelkTool::setRefreshIntervalMs(int ms)
 {
     refreshIntervalMs = ms;
@@ -33,10 +28,7 @@ void zelkTool::on_status_btn_clicked()
         dtuExitTimer->stop();
     }
     ui->stackedWidget->setCurrentIndex(1);
-    ui->status_frame->setStyleSheet(QLatin1String(currentEntryStyle));
-    for (QWidget *entry : {ui->setting_frame, ui->upgrade_frame, ui->application_frame, ui->general_frame,
-                           ui->channel_frame, ui->lorawan_frame, ui->deviceSettings_frame})
-        entry->setStyleSheet(QLatin1String(entryStyle));
+    markSideMenuEntry(ui->status_frame);
 }
 
 void zelkTool::onRefreshStatusPage()

@@ -7,6 +7,7 @@
 
 #include "AccessType.h"
 #include "Message.h"
+#include "StyleSheet.h"
 #include "channels/ChannelFaults.h"
 #include "general/EditStyles.h"
 #include "z9/Z9SaveChecks.h"
@@ -77,7 +78,7 @@ bool zelkTool::refuseZ9Save(const Z9Fault &fault)
 void zelkTool::resetZ9EditStyles(std::initializer_list<QLineEdit *> edits)
 {
     for (QLineEdit *edit : edits)
-        edit->setStyleSheet(QLatin1String(normalEditStyle));
+        setStyleSheetIfChanged(edit, QLatin1String(normalEditStyle));
 }
 
 bool zelkTool::finishZ9Save(const QString &section, const QVariantMap &map, const QVariantMap &stored)
@@ -184,7 +185,7 @@ bool zelkTool::on_modbusChannelSave_btn_2_clicked()
     for (int i = 0; i < rows; ++i) {
         for (QLineEdit *edit : {z9ChannelNameEdits.at(i), z9ChannelSlaveIdEdits.at(i), z9ChannelAddrEdits.at(i),
                                 z9ChannelQuantityEdits.at(i)})
-            edit->setStyleSheet(QLatin1String(z9RowStyle));
+            setStyleSheetIfChanged(edit, QLatin1String(z9RowStyle));
     }
 
     const PageFields fields =

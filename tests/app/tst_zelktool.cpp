@@ -1,9 +1,11 @@
 #include "zelktool.h"
+#include "ui_zelktool.h"
 
 #include "AppDirectory.h"
 #include "LogHandler.h"
 #include "Message.h"
 #include "TempAppDir.h"
+#include "WaitingWnd.h"
 #include "wvpThread.h"
 #include "WidgetByName.h"
 
@@ -84,6 +86,7 @@ private slots:
     void titleBarDrag();
     void rightPressRecordsOffsetOnly();
     void overlayMovesWindow();
+    void overlayBlocksClicks();
     void pressedLooks_data();
     void pressedLooks();
     void languageToggle();
@@ -287,6 +290,32 @@ void tst_ZelkTool::overlayMovesWindow()
     QVERIFY(QMetaObject::invokeMethod(&window, "onWaitingPosChanged", Q_ARG(QPoint, QPoint(140, 90))));
     QCOMPARE(window.pos(), QPoint(140, 90));
     QCOMPARE(window.windowPos, QPoint(140, 90));
+}
+
+// While the waiting overlay is up, a user's click on a page button reaches nothing; once it is
+// gone, the same click opens the page.
+void tst_ZelkTool::overlayBlocksClicks()
+{
+    zelkTool window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ui->general_frame->show();
+    QPushButton *general = widget<QPushButton>(&window, "general_btn");
+    auto *pages = widget<QStackedWidget>(&window, "stackedWidget");
+    auto click = [&] {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, general->mapTo(&window, general->rect().center()));
+        QCoreApplication::processEvents();
+    };
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "onWaitingVisible", Q_ARG(bool, true)));
+    QVERIFY(window.waitingWnd->isVisible());
+    click();
+    QCOMPARE(pages->currentIndex(), 0);
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "onWaitingVisible", Q_ARG(bool, false)));
+    QVERIFY(!window.waitingWnd->isVisible());
+    click();
+    QCOMPARE(pages->currentIndex(), 2);
 }
 
 void tst_ZelkTool::pressedLooks_data()

@@ -51,6 +51,14 @@ public:
         }, Qt::BlockingQueuedConnection);
     }
 
+    // Scales the worker's fixed pauses (0: none), for a connected window.
+    static void scaleWorkerWaits(zelkTool *window, double scale)
+    {
+        wvpThread *worker = window->worker;
+        QMetaObject::invokeMethod(worker, [worker, scale] { worker->setWaitScale(scale); },
+                                  Qt::BlockingQueuedConnection);
+    }
+
 protected:
     void openWindow()
     {
