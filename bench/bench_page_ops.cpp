@@ -21,6 +21,10 @@
 // reload's seconds) are scaled to none after the first connect, so that what is left of an
 // operation beyond its wire time is the window's. Last, start-up and idle as bench_startup
 // prints them (--ops-only leaves them out).
+//
+// One operation under callgrind, counted from its click until the window falls quiet (one line):
+//   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no
+//       build/bench/bench_page_ops --child KQ23Z9 --profile "General/GPIO save (z9GPIOSave_btn)" fresh
 
 #include "LogHandler.h"
 #include "Message.h"
@@ -54,6 +58,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <atomic>
@@ -167,12 +173,17 @@ void setUpDevice(SimDevice &device, const QByteArray &model, WireClock &clock)
 {
     for (int code = 0; code < 256; ++code)
         device.setGetAnswer(QByteArray(1, char(code)), QByteArray(255, '\0'));
+    // LoRa blocks whose values the saves accept, so that a save is a save and not a refusal.
     if (model == "KQ23Z9") {
+        SimLoraBlock::eu868(true).serve(device);
         PageAnswers::status(device, QStringLiteral("KQ23Z9"));
         PageAnswers::z9(device);
     } else if (model == "KQ2383") {
+        SimLoraBlock::eu868(false).serve(device);
         PageAnswers::status(device, QStringLiteral("KQ2381"));
         PageAnswers::cloud(device);
+        // The channel table's timing: 60 s between runs, 500 ms to answer, 3 retries.
+        device.setGetAnswer(QByteArray::fromHex("30"), QByteArray::fromHex("3c00f4010300"));
         PageAnswers::modbusPorts(device);
         device.setGetAnswer(QByteArray::fromHex("71"), "2383");
         device.setGetAnswer(QByteArray::fromHex("6001"), QByteArray::fromHex("01002a000000"));
@@ -198,7 +209,9 @@ void setUpDevice(SimDevice &device, const QByteArray &model, WireClock &clock)
             d->setPassword(payload.mid(7, 6));
             return std::nullopt;
         }
-        const int keyLength = (code == 0x1f || code == 0x20) ? 2 : 1;
+        // Keys that carry an index (a port, a channel, an input) after the code.
+        static const QByteArray indexed = QByteArray::fromHex("031f202f535460");
+        const int keyLength = indexed.contains(char(code)) ? 2 : 1;
         d->setGetAnswer(payload.left(keyLength), payload.mid(keyLength));
         return std::nullopt;
     });
@@ -282,9 +295,20 @@ public:
     {
     }
 
+    // The one operation to count instructions of, by name and pass; the round ends after it.
+    void profileOnly(const QString &name, const QString &pass)
+    {
+        profiledName = name;
+        profiledPass = pass;
+    }
+    bool profileDone() const { return profiled; }
+
     // One operation: a line "op NAME\tPASS\tframes\twire\twindow\tbusy\tmessages".
     void measure(const Step &step, const char *pass)
     {
+        if (profiled)
+            return;
+        const bool profiling = step.name == profiledName && profiledPass == QLatin1String(pass);
         if (step.prepare && !step.prepare())
             return;
         settle(app, wire, Clock::now());
@@ -293,9 +317,15 @@ public:
         const Clock::time_point start = Clock::now();
         const double cpu0 = threadCpuMs();
         app.lastEnd = start;
+        if (profiling)
+            CALLGRIND_START_INSTRUMENTATION;
         if (!step.click())
             return;
         const bool quiet = settle(app, wire, start);
+        if (profiling) {
+            CALLGRIND_STOP_INSTRUMENTATION;
+            profiled = true;
+        }
         const double windowMs = msBetween(start, app.lastEnd);
         const double busyMs = threadCpuMs() - cpu0;
         std::printf("op %s\t%s\t%d\t%.3f\t%.3f\t%.3f\t%s%s\n", qPrintable(step.name), pass, wire.frames.load(),
@@ -438,6 +468,8 @@ private:
     zelkTool &window;
     SimDevice &device;
     WireClock &wire;
+    QString profiledName, profiledPass;
+    bool profiled = false;
 };
 
 int runChild(int argc, char **argv)
@@ -462,6 +494,9 @@ int runChild(int argc, char **argv)
     pauseFor(userPauseMs);
 
     Round round(app, window, device, wire);
+    const int profileAt = QCoreApplication::arguments().indexOf(QStringLiteral("--profile"));
+    if (profileAt > 0)
+        round.profileOnly(QCoreApplication::arguments().value(profileAt + 1), QCoreApplication::arguments().value(profileAt + 2));
     const Step connect = round.connectStep();
     round.measure(connect, "fresh");
     ShownWindowTest::scaleWorkerWaits(&window, 0);
@@ -469,6 +504,10 @@ int runChild(int argc, char **argv)
     round.measure(connect, "again");
     for (const Step &step : steps)
         round.measure(step, "again");
+    if (profileAt > 0) {
+        setSerialPortLister(nullptr);
+        return round.profileDone() ? 0 : 1;
+    }
     round.overlay(5);
     setSerialPortLister(nullptr);
     return 0;
