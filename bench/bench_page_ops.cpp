@@ -13,7 +13,7 @@
 //
 // For each operation: the frames the device received; the wire time, from the first request to
 // the last answer; the window time, from the click to the end of the last event the window's
-// thread handled for a widget or window before it fell quiet (the overlay hidden, no event and
+// thread handled for a shown widget or window before it fell quiet (the overlay hidden, no event and
 // no frame for 150 ms); the window-added time, the difference; and the CPU time of the window's
 // thread meanwhile, which a loaded machine does not stretch as it stretches the hand-overs
 // between the threads. Then the waiting overlay's show and hide alone: inside
@@ -57,6 +57,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <valgrind/callgrind.h>
@@ -109,6 +110,12 @@ public:
         const Clock::time_point start = Clock::now();
         // Asked before: the receiver may be gone once it has handled the event.
         const bool windowWork = receiver->isWidgetType() || receiver->isWindowType();
+        // What a window that nobody sees is told is no update of the page, unless the event shows
+        // it: a hidden page re-laid, or the hidden overlay losing the focus, which under Xvfb comes
+        // 100 ms after the hide (Qt's xcb waits that long for a FocusIn that only a window manager
+        // would send).
+        const bool seen = windowWork && shown(receiver);
+        const QPointer<QObject> alive = windowWork && !seen ? receiver : nullptr;
         ++depth;
         if (event->type() == QEvent::Show && qobject_cast<Message *>(receiver)) {
             auto *message = static_cast<Message *>(receiver);
@@ -124,11 +131,17 @@ public:
             ++overlayPaints;
         if (windowWork) {
             const Clock::time_point end = Clock::now();
-            lastEnd = end;
+            if (seen || (alive && shown(alive)))
+                lastEnd = end;
             if (depth == 0)
                 busy += end - start;
         }
         return result;
+    }
+
+    static bool shown(QObject *o)
+    {
+        return o->isWidgetType() ? static_cast<QWidget *>(o)->isVisible() : static_cast<QWindow *>(o)->isVisible();
     }
 
     Clock::time_point lastEnd = Clock::now();
