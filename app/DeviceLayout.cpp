@@ -21,6 +21,13 @@ void DeviceLayout::noteVisibility(QWidget *w)
 void DeviceLayout::setVisible(QWidget *w, bool visible)
 {
     noteVisibility(w);
+    setShown(w, visible);
+}
+
+void DeviceLayout::setShown(QWidget *w, bool visible)
+{
+    if (visible && !w->isHidden())
+        return;
     w->setVisible(visible);
 }
 
@@ -235,7 +242,7 @@ void DeviceLayout::restore()
     for (auto it = enabled.cbegin(); it != enabled.cend(); ++it)
         it.key()->setEnabled(it.value());
     for (auto it = visibility.cbegin(); it != visibility.cend(); ++it)
-        it.key()->setVisible(it.value());
+        setShown(it.key(), it.value());
     for (auto it = stackIndexes.cbegin(); it != stackIndexes.cend(); ++it)
         it.key()->setCurrentIndex(it.value());
     visibility.clear();

@@ -29,6 +29,10 @@ public:
     explicit DeviceLayout(QObject *parent = nullptr);
 
     void setVisible(QWidget *w, bool visible);
+    // Qt lays a widget out at once when it is shown, though its page is hidden and though
+    // nothing changes because it was not hidden: those shows are left out, the widget shows
+    // with its page as it would have.
+    static void setShown(QWidget *w, bool visible);
     void show(QWidget *w) { setVisible(w, true); }
     void hide(QWidget *w) { setVisible(w, false); }
     void setEnabled(QWidget *w, bool enabled);

@@ -1,6 +1,7 @@
 #include "PageEditFields.h"
 
 #include "MissingName.h"
+#include "NamedWidgets.h"
 #include "StyleSheet.h"
 
 #include <QLineEdit>
@@ -11,8 +12,9 @@ namespace PageEditFields {
 PageFields read(const QWidget *page, const char *const *names, int count, const char *pageLabel)
 {
     PageFields fields;
+    const NamedWidgets named(page);
     for (int i = 0; i < count; ++i) {
-        const QLineEdit *edit = page->findChild<QLineEdit *>(QLatin1String(names[i]));
+        const QLineEdit *edit = named.find<QLineEdit>(QLatin1String(names[i]));
         if (!edit) {
             reportMissingName(pageLabel, QLatin1String(names[i]));
             continue;
@@ -29,16 +31,18 @@ PageFields read(const QWidget *page, const char *const *names, int count, const 
 
 void restyle(const QWidget *page, const char *const *names, int count, const char *style)
 {
+    const NamedWidgets named(page);
     for (int i = 0; i < count; ++i) {
-        if (QWidget *w = page->findChild<QWidget *>(QLatin1String(names[i])))
+        if (QWidget *w = named.find<QWidget>(QLatin1String(names[i])))
             setStyleSheetIfChanged(w, QLatin1String(style));
     }
 }
 
 void restyle(const QWidget *page, const QStringList &names, const char *style)
 {
+    const NamedWidgets named(page);
     for (const QString &name : names) {
-        if (QWidget *w = page->findChild<QWidget *>(name))
+        if (QWidget *w = named.find<QWidget>(name))
             setStyleSheetIfChanged(w, QLatin1String(style));
     }
 }

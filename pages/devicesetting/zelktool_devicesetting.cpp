@@ -3,6 +3,8 @@
 
 #include "zelktool.h"
 
+#include "DeviceLayout.h"
+
 #include "ui_zelktool.h"
 
 #include "AccessType.h"
@@ -295,7 +297,7 @@ void zelkTool::resetDeviceSettingForm()
     }
     for (const auto &h : built.hidden) {
         if (h.first)
-            h.first->setHidden(h.second);
+            DeviceLayout::setShown(h.first, !h.second);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ApplicationMode.h"
 #include "Message.h"
 #include "ChannelRowBinding.h"
+#include "NamedWidgets.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
 
@@ -65,12 +66,13 @@ void zelkTool::setupChannelTables()
         ui->mudbusChannelStatus_cbx->clear();
         for (QLineEdit *edit : {ui->executionInterval_lineedit, ui->maxRespTime_lineedit, ui->maxRetryTimes_lineedit})
             edit->clear();
+        const NamedWidgets form(ui->centralWidget);
         for (int n = 1; n <= 16; ++n) {
             const QString s = n == 1 ? QString() : QString::number(n);
             for (const QString &name : {QStringLiteral("modbusChannelName%1_lineedit"), QStringLiteral("modbusChannelSlaveID%1_lineedit"),
                                         QStringLiteral("modbusChannelAddr%1_lineedt"), QStringLiteral("modbusChannelDp%1_lineedit"),
                                         QStringLiteral("modbusChannelCurVal%1_lineedit")})
-                ui->centralWidget->findChild<QLineEdit *>(name.arg(s))->clear();
+                form.find<QLineEdit>(name.arg(s))->clear();
         }
         for (int n = 1; n <= 20; ++n) {
             const QString s = QString::number(n);
@@ -79,7 +81,7 @@ void zelkTool::setupChannelTables()
                                         QStringLiteral("z9ChannelSlaveID%1_lineedit").arg(s),
                                         QStringLiteral("z9ChannelAddr%1_lineedt").arg(s),
                                         QStringLiteral("z9ChannelCurVal%1_lineedit").arg(value)})
-                ui->centralWidget->findChild<QLineEdit *>(name)->clear();
+                form.find<QLineEdit>(name)->clear();
         }
     });
 }
@@ -137,11 +139,11 @@ void zelkTool::modbusChannelInit()
     const bool firstInUse = !ui->mudbusbusChannelData1_widget->isHidden();
     modbusChannelRows.reset(device.channelMudbusNum);
     modbusChannelRows.setInUse(firstInUse ? 1 : 0);
-    QWidget *root = ui->centralWidget;
+    const NamedWidgets form(ui->centralWidget);
     for (int n = 1; n <= 16; ++n) {
         // Row 1 carries no number in the names of most of its widgets.
         const QString s = n == 1 ? QString() : QString::number(n);
-        QFrame *frame = root->findChild<QFrame *>(QStringLiteral("modbusChannel%1_frame").arg(n));
+        QFrame *frame = form.find<QFrame>(QStringLiteral("modbusChannel%1_frame").arg(n));
         if (n > rows) {
             // Rows beyond the device's count take part in nothing (until another device).
             pageLayout().hide(frame);
@@ -149,23 +151,23 @@ void zelkTool::modbusChannelInit()
             continue;
         }
         modbusChannelFrames.append(frame);
-        modbusChannelAddBtns.append(root->findChild<QToolButton *>(QStringLiteral("modbusChannelAdd%1_btn").arg(n)));
-        modbusChannelDelBtns.append(root->findChild<QToolButton *>(QStringLiteral("modbusChannelDel%1_btn").arg(n)));
-        modbusChannelIdCbxs.append(root->findChild<QComboBox *>(QStringLiteral("modbusChannelId%1_cbx").arg(s)));
-        modbusChannelNameEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelName%1_lineedit").arg(s)));
+        modbusChannelAddBtns.append(form.find<QToolButton>(QStringLiteral("modbusChannelAdd%1_btn").arg(n)));
+        modbusChannelDelBtns.append(form.find<QToolButton>(QStringLiteral("modbusChannelDel%1_btn").arg(n)));
+        modbusChannelIdCbxs.append(form.find<QComboBox>(QStringLiteral("modbusChannelId%1_cbx").arg(s)));
+        modbusChannelNameEdits.append(form.find<QLineEdit>(QStringLiteral("modbusChannelName%1_lineedit").arg(s)));
         modbusChannelSlaveIdEdits.append(
-            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelSlaveID%1_lineedit").arg(s)));
-        modbusChannelAddrEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelAddr%1_lineedt").arg(s)));
+            form.find<QLineEdit>(QStringLiteral("modbusChannelSlaveID%1_lineedit").arg(s)));
+        modbusChannelAddrEdits.append(form.find<QLineEdit>(QStringLiteral("modbusChannelAddr%1_lineedt").arg(s)));
         modbusChannelQuantityEdits.append(
-            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelNum%1_lineedit").arg(s)));
-        modbusChannelTypeCbxs.append(root->findChild<QComboBox *>(QStringLiteral("modbusChannelType%1_cbx").arg(s)));
-        modbusChannelSignCbs.append(root->findChild<QCheckBox *>(QStringLiteral("modbusChannelSign%1_cb").arg(s)));
-        modbusChannelDpEdits.append(root->findChild<QLineEdit *>(QStringLiteral("modbusChannelDp%1_lineedit").arg(s)));
+            form.find<QLineEdit>(QStringLiteral("modbusChannelNum%1_lineedit").arg(s)));
+        modbusChannelTypeCbxs.append(form.find<QComboBox>(QStringLiteral("modbusChannelType%1_cbx").arg(s)));
+        modbusChannelSignCbs.append(form.find<QCheckBox>(QStringLiteral("modbusChannelSign%1_cb").arg(s)));
+        modbusChannelDpEdits.append(form.find<QLineEdit>(QStringLiteral("modbusChannelDp%1_lineedit").arg(s)));
         modbusChannelValueEdits.append(
-            root->findChild<QLineEdit *>(QStringLiteral("modbusChannelCurVal%1_lineedit").arg(s)));
+            form.find<QLineEdit>(QStringLiteral("modbusChannelCurVal%1_lineedit").arg(s)));
         modbusChannelFetchFlagBtns.append(
-            root->findChild<QToolButton *>(QStringLiteral("modbusChannelFetchFlag%1_btn").arg(n)));
-        modbusChannelFetchBtns.append(root->findChild<QPushButton *>(QStringLiteral("modbusChannelFetch%1_btn").arg(n)));
+            form.find<QToolButton>(QStringLiteral("modbusChannelFetchFlag%1_btn").arg(n)));
+        modbusChannelFetchBtns.append(form.find<QPushButton>(QStringLiteral("modbusChannelFetch%1_btn").arg(n)));
         modbusChannelRows.row(n - 1).frameId = modbusChannelDelBtns.last()->objectName();
     }
     qDebug() << "modbusChannelInit" << device.channelMudbusNum;

@@ -9,6 +9,7 @@
 #include "Message.h"
 #include "PasswordVerify.h"
 #include "ChannelRowBinding.h"
+#include "NamedWidgets.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
 
@@ -87,12 +88,12 @@ void zelkTool::z9modbusChannelInit()
     z9ChannelRows.reset(device.channelMudbusNum);
     z9ChannelRows.setInUse(firstInUse ? 1 : 0);
 
-    QWidget *root = ui->centralWidget;
+    const NamedWidgets form(ui->centralWidget);
     for (int n = 1; n <= 20; ++n) {
         const QString s = QString::number(n);
         // Row 1's sign box and value edit carry no number.
         const QString s1 = n == 1 ? QString() : s;
-        QFrame *frame = root->findChild<QFrame *>(QStringLiteral("z9Channel%1_frame").arg(n));
+        QFrame *frame = form.find<QFrame>(QStringLiteral("z9Channel%1_frame").arg(n));
         if (n > rows) {
             // Rows beyond the device's count take part in nothing (until another device).
             pageLayout().hide(frame);
@@ -100,18 +101,18 @@ void zelkTool::z9modbusChannelInit()
             continue;
         }
         z9ChannelFrames.append(frame);
-        z9ChannelIdCbxs.append(root->findChild<QComboBox *>(QStringLiteral("z9ChannelId%1_cbx").arg(s)));
-        z9ChannelNameEdits.append(root->findChild<QLineEdit *>(QStringLiteral("z9ChannelName%1_lineedit").arg(s)));
-        z9ChannelSlaveIdEdits.append(root->findChild<QLineEdit *>(QStringLiteral("z9ChannelSlaveID%1_lineedit").arg(s)));
-        z9ChannelAddrEdits.append(root->findChild<QLineEdit *>(QStringLiteral("z9ChannelAddr%1_lineedt").arg(s)));
-        z9ChannelQuantityEdits.append(root->findChild<QLineEdit *>(QStringLiteral("z9ChannelNum%1_lineedit").arg(s)));
-        z9ChannelTypeCbxs.append(root->findChild<QComboBox *>(QStringLiteral("z9ChannelType%1_cbx").arg(s)));
-        z9ChannelSignCbs.append(root->findChild<QCheckBox *>(QStringLiteral("z9ChannelSign%1_cb").arg(s1)));
-        z9ChannelValueEdits.append(root->findChild<QLineEdit *>(QStringLiteral("z9ChannelCurVal%1_lineedit").arg(s1)));
-        z9ChannelCheckBtns.append(root->findChild<QToolButton *>(QStringLiteral("z9ChannelFetchFlag%1_btn").arg(s)));
-        z9ChannelFetchButtons.append(root->findChild<QPushButton *>(QStringLiteral("z9ChannelFetch%1_btn").arg(s)));
-        z9ChannelDelBtns.append(root->findChild<QToolButton *>(QStringLiteral("z9ChannelDel%1_btn").arg(s)));
-        z9ChannelAddBtns.append(root->findChild<QToolButton *>(QStringLiteral("z9ChannelAdd%1_btn").arg(s)));
+        z9ChannelIdCbxs.append(form.find<QComboBox>(QStringLiteral("z9ChannelId%1_cbx").arg(s)));
+        z9ChannelNameEdits.append(form.find<QLineEdit>(QStringLiteral("z9ChannelName%1_lineedit").arg(s)));
+        z9ChannelSlaveIdEdits.append(form.find<QLineEdit>(QStringLiteral("z9ChannelSlaveID%1_lineedit").arg(s)));
+        z9ChannelAddrEdits.append(form.find<QLineEdit>(QStringLiteral("z9ChannelAddr%1_lineedt").arg(s)));
+        z9ChannelQuantityEdits.append(form.find<QLineEdit>(QStringLiteral("z9ChannelNum%1_lineedit").arg(s)));
+        z9ChannelTypeCbxs.append(form.find<QComboBox>(QStringLiteral("z9ChannelType%1_cbx").arg(s)));
+        z9ChannelSignCbs.append(form.find<QCheckBox>(QStringLiteral("z9ChannelSign%1_cb").arg(s1)));
+        z9ChannelValueEdits.append(form.find<QLineEdit>(QStringLiteral("z9ChannelCurVal%1_lineedit").arg(s1)));
+        z9ChannelCheckBtns.append(form.find<QToolButton>(QStringLiteral("z9ChannelFetchFlag%1_btn").arg(s)));
+        z9ChannelFetchButtons.append(form.find<QPushButton>(QStringLiteral("z9ChannelFetch%1_btn").arg(s)));
+        z9ChannelDelBtns.append(form.find<QToolButton>(QStringLiteral("z9ChannelDel%1_btn").arg(s)));
+        z9ChannelAddBtns.append(form.find<QToolButton>(QStringLiteral("z9ChannelAdd%1_btn").arg(s)));
         z9ChannelRows.row(n - 1).frameId = z9ChannelDelBtns.last()->objectName();
     }
 

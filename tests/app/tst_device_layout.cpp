@@ -3,12 +3,14 @@
 #include "TempAppDir.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -37,6 +39,7 @@ class tst_DeviceLayout : public QObject
     Q_OBJECT
 private slots:
     void widgetsComeBack();
+    void hiddenPageWaitsForItsShow();
     void comboEdits();
     void unchangedListIsLeftAlone();
     void tabsComeBack();
@@ -76,6 +79,33 @@ void tst_DeviceLayout::widgetsComeBack()
     QCOMPARE(shown->pos(), QPoint(10, 20));
     QCOMPARE(stack->currentIndex(), 0);
     QVERIFY(layout.isEmpty());
+}
+
+// A widget on a hidden page that a device shows, or a restore shows again, is there when its
+// page shows; the hidden page is not laid out before.
+void tst_DeviceLayout::hiddenPageWaitsForItsShow()
+{
+    QWidget root;
+    auto *page = new QWidget(&root);
+    page->hide();
+    auto *shownFrame = new QWidget(page);
+    auto *hiddenFrame = new QWidget(page);
+    for (QWidget *frame : {shownFrame, hiddenFrame}) {
+        auto *rows = new QVBoxLayout(frame);
+        rows->addWidget(new QLabel("row"));
+    }
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+    DeviceLayout layout;
+    layout.show(shownFrame);
+    layout.hide(hiddenFrame);
+    QVERIFY(shownFrame->layout()->geometry().isEmpty());
+    layout.restore();
+    QVERIFY(shownFrame->layout()->geometry().isEmpty());
+    page->show();
+    QVERIFY(shownFrame->isVisible());
+    QVERIFY(hiddenFrame->isVisible());
+    QVERIFY(!shownFrame->layout()->geometry().isEmpty());
 }
 
 void tst_DeviceLayout::comboEdits()
