@@ -10,6 +10,7 @@
 #include "Message.h"
 #include "PasswordVerify.h"
 #include "wvpThread.h"
+#include "StyleSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ bool zelkTool::onDeviceSettingSave_btn_clicked()
 {
     for (const QString &name : styleResetList()) {
         if (QLineEdit *edit = dsWidget<QLineEdit>(name))
-            edit->setStyleSheet(QLatin1String(normalEditStyle));
+            setStyleSheetIfChanged(edit, QLatin1String(normalEditStyle));
     }
     const Input in = readDeviceSettingForm();
     const Fault fault = checkSettings(in);

@@ -9,6 +9,7 @@
 #include "ApplicationMode.h"
 #include "general/ApplicationSave.h"
 #include "general/EditStyles.h"
+#include "StyleSheet.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -194,6 +195,6 @@ void zelkTool::on_applicationSave_btn_clicked()
     onWaitingVisible(true);
     for (QLineEdit *edit : {ui->ussdPrefix_lineedit, ui->regularlyReport_lineedit, ui->ackTimeout_lineEdit,
                             ui->maxRetries_lineEdit})
-        edit->setStyleSheet(QLatin1String(normalEditStyle));
+        setStyleSheetIfChanged(edit, QLatin1String(normalEditStyle));
     emit accessDevice(ACCESS_WRITE_APPLICATION, QVariantList{applicationSaveMap(in)});
 }

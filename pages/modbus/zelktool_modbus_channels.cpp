@@ -10,6 +10,7 @@
 #include "Message.h"
 #include "ChannelRowBinding.h"
 #include "NamedWidgets.h"
+#include "StyleSheet.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
 
@@ -403,14 +404,14 @@ void zelkTool::onRecvMudbusChannelStatus(GET_CHANNEL_MUDBUS gdi)
 void zelkTool::on_modbusChannelSave_btn_clicked()
 {
     for (int i = 0; i < modbusChannelFrames.size(); ++i) {
-        modbusChannelIdCbxs.at(i)->setStyleSheet(QLatin1String(rowFieldStyle));
+        setStyleSheetIfChanged(modbusChannelIdCbxs.at(i), QLatin1String(rowFieldStyle));
         for (QLineEdit *edit : {modbusChannelNameEdits.at(i), modbusChannelSlaveIdEdits.at(i),
                                 modbusChannelAddrEdits.at(i), modbusChannelQuantityEdits.at(i),
                                 modbusChannelDpEdits.at(i)})
-            edit->setStyleSheet(QLatin1String(rowFieldStyle));
+            setStyleSheetIfChanged(edit, QLatin1String(rowFieldStyle));
     }
     for (QLineEdit *edit : {ui->executionInterval_lineedit, ui->maxRespTime_lineedit, ui->maxRetryTimes_lineedit})
-        edit->setStyleSheet(QLatin1String(pageFieldStyle));
+        setStyleSheetIfChanged(edit, QLatin1String(pageFieldStyle));
 
     auto notice = [this](const QString &text) {
         Message *message = new Message(this, tr("Attention"), text, MESSAGE_TYPE_NOTICE, MESSAGE_BUTTONS_OK, false);

@@ -8,6 +8,7 @@
 #include "AccessType.h"
 #include "ApplicationMode.h"
 #include "modbus/ModbusPageRows.h"
+#include "StyleSheet.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -68,10 +69,10 @@ void zelkTool::resetModbusPage()
     for (QLabel *label : {ui->mudbusServerStatus1_label, ui->mudbusServerStatus2_label, ui->rs232ServerStatus1_label,
                           ui->rs232ServerStatus2_label}) {
         label->clear();
-        label->setStyleSheet(QString());
+        setStyleSheetIfChanged(label, QString());
     }
     for (QLineEdit *edit : ui->page_7->findChildren<QLineEdit *>())
-        edit->setStyleSheet(QString());
+        setStyleSheetIfChanged(edit, QString());
     mudbusReadIndex = 0;
     for (int row = 0; row < GpioCounterRowCount; ++row) {
         gpioCounterPending[row] = false;

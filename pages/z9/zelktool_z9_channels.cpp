@@ -12,6 +12,7 @@
 #include "NamedWidgets.h"
 #include "channels/ChannelFaults.h"
 #include "DeviceLayout.h"
+#include "StyleSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,7 +295,7 @@ void zelkTool::onZ9ChannelFetchClicked()
     for (int r = 0; r < z9ChannelFrames.size(); ++r) {
         for (QLineEdit *edit : {z9ChannelNameEdits.at(r), z9ChannelSlaveIdEdits.at(r), z9ChannelAddrEdits.at(r),
                                 z9ChannelQuantityEdits.at(r)})
-            edit->setStyleSheet(QLatin1String(z9NormalStyle));
+            setStyleSheetIfChanged(edit, QLatin1String(z9NormalStyle));
         if (z9ChannelFetchButtons.at(r)->objectName() == pressed) {
             i = r;
             break;
