@@ -1,10 +1,9 @@
 #ifndef NAMEDWIDGETS_H
 #define NAMEDWIDGETS_H
 
-#include <QHash>
+#include <QMultiHash>
 #include <QObject>
 #include <QString>
-#include <QVector>
 
 // The named objects under a root, gathered in one walk of its tree. Each findChild by name
 // walks the tree anew, and a table of channel rows asks for hundreds of names: a whole window
@@ -17,18 +16,18 @@ public:
 
     template <typename T> T *find(const QString &name) const
     {
-        for (QObject *o : named.value(name)) {
-            if (T *t = qobject_cast<T *>(o))
+        for (auto it = named.constFind(name); it != named.cend() && it.key() == name; ++it) {
+            if (T *t = qobject_cast<T *>(it.value()))
                 return t;
         }
         return nullptr;
     }
 
 private:
-    void gather(const QObject *parent);
+    void gather(const QObject *parent, QObjectList &order);
 
-    // Per name, its objects in the order in which findChild meets them.
-    QHash<QString, QVector<QObject *>> named;
+    // A name's objects come out of it in the order in which findChild meets them.
+    QMultiHash<QString, QObject *> named;
 };
 
 #endif // NAMEDWIDGETS_H

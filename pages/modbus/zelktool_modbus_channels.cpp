@@ -39,6 +39,14 @@ const char rowFieldStyle[] = "QLineEdit\n{\n    border: 1px solid #a1a1a1;font-s
 const char pageFieldStyle[] = "background-color: rgb(255, 255, 255);font-size:13px;font-family:'Arial'";
 }
 
+// Most of the table's fields are empty already: clearing one anyway still costs its line
+// control a round of edits, and a connect clears 160 of them.
+static void clearIfFilled(QLineEdit *edit)
+{
+    if (!edit->text().isEmpty())
+        edit->clear();
+}
+
 // A page field's value: a decimal integer, anything else counts as 0.
 static int numberOf(const QString &text)
 {
@@ -73,7 +81,7 @@ void zelkTool::setupChannelTables()
             for (const QString &name : {QStringLiteral("modbusChannelName%1_lineedit"), QStringLiteral("modbusChannelSlaveID%1_lineedit"),
                                         QStringLiteral("modbusChannelAddr%1_lineedt"), QStringLiteral("modbusChannelDp%1_lineedit"),
                                         QStringLiteral("modbusChannelCurVal%1_lineedit")})
-                form.find<QLineEdit>(name.arg(s))->clear();
+                clearIfFilled(form.find<QLineEdit>(name.arg(s)));
         }
         for (int n = 1; n <= 20; ++n) {
             const QString s = QString::number(n);
@@ -82,7 +90,7 @@ void zelkTool::setupChannelTables()
                                         QStringLiteral("z9ChannelSlaveID%1_lineedit").arg(s),
                                         QStringLiteral("z9ChannelAddr%1_lineedt").arg(s),
                                         QStringLiteral("z9ChannelCurVal%1_lineedit").arg(value)})
-                form.find<QLineEdit>(name)->clear();
+                clearIfFilled(form.find<QLineEdit>(name));
         }
     });
 }
