@@ -13,18 +13,20 @@
 //
 // For each operation: the frames the device received; the wire time, from the first request to
 // the last answer; the window time, from the click to the end of the last event the window's
-// thread handled for a shown widget or window before it fell quiet (the overlay hidden, no event and
-// no frame for 150 ms); the window-added time, the difference; and the CPU time of the window's
-// thread meanwhile, which a loaded machine does not stretch as it stretches the hand-overs
-// between the threads. Then the waiting overlay's show and hide alone: inside
-// onWaitingVisible, and with the events that repaint it. The worker's fixed pauses (the LoRa
-// reload's seconds) are scaled to none after the first connect, so that what is left of an
-// operation beyond its wire time is the window's. Last, start-up and idle as bench_startup
+// thread handled for a shown widget or window before it fell quiet (the overlay hidden, no event
+// and no frame for 150 ms); the window-added time, the difference; and the CPU time of the
+// window's thread meanwhile, which a loaded machine does not stretch as it stretches the
+// hand-overs between the threads. Then the waiting overlay's show and hide alone: inside
+// onWaitingVisible, and with the events that repaint it, in wall and in thread CPU time (under
+// Xvfb most of the wall time is the X server's mapping and exposing). The worker's fixed pauses
+// (the LoRa reload's seconds) are scaled to none after the first connect, so that what is left
+// of an operation beyond its wire time is the window's. Last, start-up and idle as bench_startup
 // prints them (--ops-only leaves them out).
 //
 // One operation under callgrind, counted from its click until the window falls quiet (one line):
 //   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no
 //       build/bench/bench_page_ops --child KQ23Z9 --profile "General/GPIO save (z9GPIOSave_btn)" fresh
+// (--profile overlay: the overlay's shows and hides instead.)
 
 #include "LogHandler.h"
 #include "Message.h"
@@ -116,6 +118,8 @@ public:
         // would send).
         const bool seen = windowWork && shown(receiver);
         const QPointer<QObject> alive = windowWork && !seen ? receiver : nullptr;
+        const bool outermost = depth == 0;
+        const double cpu0 = windowWork && outermost ? threadCpuMs() : 0;
         ++depth;
         if (event->type() == QEvent::Show && qobject_cast<Message *>(receiver)) {
             auto *message = static_cast<Message *>(receiver);
@@ -133,8 +137,10 @@ public:
             const Clock::time_point end = Clock::now();
             if (seen || (alive && shown(alive)))
                 lastEnd = end;
-            if (depth == 0)
+            if (outermost) {
                 busy += end - start;
+                busyCpuMs += threadCpuMs() - cpu0;
+            }
         }
         return result;
     }
@@ -146,6 +152,7 @@ public:
 
     Clock::time_point lastEnd = Clock::now();
     Clock::duration busy{};
+    double busyCpuMs = 0;   // the same, in CPU time of the window's thread
     QStringList messages;
     int overlayPaints = 0;
 
@@ -438,13 +445,19 @@ public:
     // The overlay shown and hidden through the window's own slot, on the connected window.
     void overlay(int times)
     {
+        const bool profiling = profiledName == QLatin1String("overlay");
+        if (profiling)
+            CALLGRIND_START_INSTRUMENTATION;
         for (int i = 0; i < times; ++i) {
-            double slotMs = 0, afterMs = 0;
+            double slotMs = 0, afterMs = 0, cpuMs = 0;
             for (bool visible : {true, false}) {
                 const int paints = app.overlayPaints;
                 const Clock::time_point a = Clock::now();
+                const double cpu0 = threadCpuMs();
                 QMetaObject::invokeMethod(&window, "onWaitingVisible", Qt::DirectConnection, Q_ARG(bool, visible));
                 slotMs += msBetween(a, Clock::now());
+                cpuMs += threadCpuMs() - cpu0;
+                const double busyCpu0 = app.busyCpuMs;
                 // The events the slot sent itself are in its own time. Shown, the overlay counts
                 // up to its first paint: what follows is its animation.
                 const Clock::duration busy0 = app.busy;
@@ -453,8 +466,13 @@ public:
                 else
                     settleEvents();
                 afterMs += std::chrono::duration<double, std::milli>(app.busy - busy0).count();
+                cpuMs += app.busyCpuMs - busyCpu0;
             }
-            std::printf("overlay\t%.3f\t%.3f\n", slotMs, slotMs + afterMs);
+            std::printf("overlay\t%.3f\t%.3f\t%.3f\n", slotMs, slotMs + afterMs, cpuMs);
+        }
+        if (profiling) {
+            CALLGRIND_STOP_INSTRUMENTATION;
+            profiled = true;
         }
         std::fflush(stdout);
     }
@@ -517,13 +535,10 @@ int runChild(int argc, char **argv)
     round.measure(connect, "again");
     for (const Step &step : steps)
         round.measure(step, "again");
-    if (profileAt > 0) {
-        setSerialPortLister(nullptr);
-        return round.profileDone() ? 0 : 1;
-    }
-    round.overlay(5);
+    if (!round.profileDone())
+        round.overlay(5);
     setSerialPortLister(nullptr);
-    return 0;
+    return profileAt > 0 && !round.profileDone() ? 1 : 0;
 }
 
 // ---- parent side --------------------------------------------------------------------------
@@ -554,7 +569,8 @@ QString spread(const std::vector<double> &v, int precision)
     return QStringLiteral("%1 (%2)").arg(s.median, 0, 'f', precision).arg(s.max, 0, 'f', precision);
 }
 
-int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, std::vector<double> &overlayAll)
+int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, std::vector<double> &overlayAll,
+              std::vector<double> &overlayCpu)
 {
     QList<QString> order;
     QMap<QString, Samples> ops;
@@ -571,6 +587,7 @@ int runDevice(const char *model, int rounds, std::vector<double> &overlaySlot, s
             if (line.startsWith("overlay") && f.size() >= 3) {
                 overlaySlot.push_back(f[1].toDouble());
                 overlayAll.push_back(f[2].toDouble());
+                overlayCpu.push_back(f.value(3).toDouble());
                 continue;
             }
             if (!line.startsWith("op ") || f.size() < 7)
@@ -634,14 +651,15 @@ int main(int argc, char **argv)
     const int rounds = at > 0 ? args.value(at + 1).toInt() : 20;
     std::printf("platform: %s\n", qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM",
                                                                    qEnvironmentVariableIsSet("DISPLAY") ? QStringLiteral("xcb") : QString())));
-    std::vector<double> overlaySlot, overlayAll;
+    std::vector<double> overlaySlot, overlayAll, overlayCpu;
     for (const char *model : devices) {
-        if (runDevice(model, std::max(1, rounds), overlaySlot, overlayAll))
+        if (runDevice(model, std::max(1, rounds), overlaySlot, overlayAll, overlayCpu))
             return 1;
     }
     std::printf("\nwaiting overlay, show + hide on a connected window, %zu times: median (max), ms\n", overlaySlot.size());
     std::printf("  inside onWaitingVisible:     %s\n", qPrintable(spread(overlaySlot, 2)));
     std::printf("  with the events that follow: %s\n", qPrintable(spread(overlayAll, 2)));
+    std::printf("  the same in thread CPU:      %s\n", qPrintable(spread(overlayCpu, 2)));
     std::fflush(stdout);
     if (args.contains(QStringLiteral("--ops-only")))
         return 0;
