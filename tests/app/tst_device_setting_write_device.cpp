@@ -15,6 +15,7 @@
 #include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -110,6 +111,7 @@ private:
     DeviceSettingForm *ds() { return window->deviceSettingUi; }
     void verifyNoPasswordLogged(const QStringList &passwords);
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;

@@ -4,6 +4,7 @@
 #include "LogHandler.h"
 #include "Message.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "wvpThread.h"
 #include "WidgetByName.h"
 
@@ -89,6 +90,7 @@ private slots:
     void languageToggle();
 
 private:
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
 };
 

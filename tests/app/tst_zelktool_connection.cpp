@@ -8,6 +8,7 @@
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
@@ -130,6 +131,7 @@ private:
     void connectOnce(zelkTool &window);
     void save(zelkTool &window, int type, const QString &password = QString());
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<zelkTool> window;
     std::unique_ptr<WorkerHold> hold;
