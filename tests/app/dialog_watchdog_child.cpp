@@ -19,7 +19,7 @@ class tst_DialogWatchdogChild : public QObject, private ShownWindowTest
 private slots:
     void init()
     {
-        dialogWatchdog.setGraceMs(300);
+        dialogWatchdog.setGraceMs(1500);
         openWindow();
     }
     void cleanup() { closeWindow(); }
@@ -43,22 +43,23 @@ private slots:
             message->exec();
         }
         QCOMPARE(ok.answered(), 3);
-        // The same dialog, brought back after each answer, is timed afresh each time.
+        // The same dialog, brought back after each answer, is timed afresh each time: four
+        // showings of 600 ms outlast the grace together, none alone.
         PasswordVerify password(window.get());
         int shown = 0;
         DialogAutoAnswer<PasswordVerify> close([&shown](PasswordVerify *d) {
-            QTimer::singleShot(200, d, [d] { d->reject(); });
+            QTimer::singleShot(600, d, [d] { d->reject(); });
             ++shown;
         });
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             password.setProperty("autoAnswered", false);
             password.exec();
         }
-        QCOMPARE(shown, 3);
+        QCOMPARE(shown, 4);
         // A progress window asks nothing: the program closes it.
         UpgradeWnd progress(window.get());
         progress.show();
-        QTest::qWait(600);
+        QTest::qWait(2000);
         QVERIFY(progress.isVisible());
     }
 };
