@@ -24,21 +24,8 @@ public:
     UnansweredDialogWatchdog() { qApp->installEventFilter(this); }
     ~UnansweredDialogWatchdog() override { qApp->removeEventFilter(this); }
 
-    // Test seam: how long an unanswered modal dialog may stay (default 5000 ms).
+    // How long an unanswered modal dialog may stay (default 5000 ms).
     void setGraceMs(int ms) { graceMs = ms; }
-
-    // The class, object name, title and texts of a dialog, as a failure names it.
-    static QString describe(const QDialog *dialog)
-    {
-        QStringList texts;
-        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
-                texts << label->text();
-        }
-        return QStringLiteral("%1 \"%2\", title \"%3\", text \"%4\"")
-            .arg(QLatin1String(dialog->metaObject()->className()), dialog->objectName(), dialog->windowTitle(),
-                 texts.join(QStringLiteral(" | ")));
-    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -52,6 +39,19 @@ protected:
     }
 
 private:
+    // The class, object name, title and texts of a dialog, as a failure names it.
+    static QString describe(const QDialog *dialog)
+    {
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                texts << label->text();
+        }
+        return QStringLiteral("%1 \"%2\", title \"%3\", text \"%4\"")
+            .arg(QLatin1String(dialog->metaObject()->className()), dialog->objectName(), dialog->windowTitle(),
+                 texts.join(QStringLiteral(" | ")));
+    }
+
     void watch(QDialog *dialog)
     {
         const int showing = dialog->property(showingKey).toInt() + 1;
