@@ -15,6 +15,7 @@
 #include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -78,6 +79,7 @@ private:
     QString state(const QString &name);
     QWidget *form() { return window->ui->deviceSetting_stackedWidgetPage; }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;

@@ -389,10 +389,26 @@ void tst_ConfigFileFormat::writeFile()
     const QJsonDocument doc = buildDocument(QVariantMap(), QStringLiteral("KQ2381"), QStringLiteral("P-1"));
     QCOMPARE(ConfigFileFormat::writeFile(path, doc), result);
 
+    // The file, as the format lays it out: one object in an array, its members in key order,
+    // indented by the framework's writer; the binary form reads back as the same document.
+    const QByteArray text = "[\n"
+                            "    {\n"
+                            "        \"deviceName\": \"KQ2381\",\n"
+                            "        \"pn\": \"P-1\"\n"
+                            "    }\n"
+                            "]\n";
     QFile file(path);
     if (result == WriteResult::Written) {
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), encode(doc, ConfigFileFormat::encodingForPath(path)));
+        const QByteArray bytes = file.readAll();
+        if (path.endsWith(QLatin1String(".json"))) {
+            QCOMPARE(bytes, text);
+        } else {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QCOMPARE(QJsonDocument::fromBinaryData(bytes), QJsonDocument::fromJson(text));
+            QT_WARNING_POP
+        }
     } else if (preExisting) {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
