@@ -5,21 +5,6 @@
 #include "commands/CommandFile.h"
 #include "commands/SmsTextFile.h"
 
-#include <QFile>
-#include <cstdlib>
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(bytes);
-}
-
-}
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::quietProcess();
@@ -32,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Chunks chunks(data, size);
     const QString commandPath = FuzzSupport::appDirectory() + QStringLiteral("/commands.dat");
     const QString configPath = FuzzSupport::appDirectory() + QStringLiteral("/config.ini");
-    writeFile(commandPath, chunks.next());
-    writeFile(configPath, chunks.next());
+    FuzzSupport::writeFile(commandPath, chunks.next());
+    FuzzSupport::writeFile(configPath, chunks.next());
     const CommandFile::Loaded loaded = CommandFile::read(commandPath, configPath);
     for (const QVariant &slot : loaded.slotMaps)
         CommandEditorLoader::load(slot.toMap());

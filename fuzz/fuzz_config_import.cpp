@@ -4,9 +4,6 @@
 #include "FuzzSupport.h"
 #include "configfiles/ConfigImportRules.h"
 
-#include <QFile>
-#include <cstdlib>
-
 using namespace ConfigImportRules;
 
 namespace {
@@ -57,12 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString path = FuzzSupport::appDirectory()
                          + ((data[0] & 1) ? QStringLiteral("/import.dat") : QStringLiteral("/import.json"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
-    }
+    FuzzSupport::writeFile(path, QByteArray(reinterpret_cast<const char *>(data + 1), int(size - 1)));
     importRequests(path, devices[(data[0] >> 1) & 7], data[0] & 0x10);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 #include "maintenance/OnlineUpdate.h"
 
-#include <QFile>
 #include <QUrl>
 #include <cstdlib>
 
@@ -26,9 +25,7 @@ bool staysInDirectory(const QString &name)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::quietProcess();
-    QFile image(FuzzSupport::appDirectory() + QStringLiteral("/download.part"));
-    if (!image.open(QIODevice::WriteOnly) || image.write("image") != 5)
-        std::abort();
+    FuzzSupport::writeFile(FuzzSupport::appDirectory() + QStringLiteral("/download.part"), "image");
     return 0;
 }
 
