@@ -56,12 +56,14 @@ private:
     std::shared_ptr<QSemaphore> leave = std::make_shared<QSemaphore>();
 };
 
-// The number of connections to one signal of an object.
+// The number of connections to one signal of an object. receivers() is protected: a member
+// pointer named through a derived class reaches it on any QObject without a downcast.
 struct ReceiverCount : QObject
 {
     static int of(QObject *object, const char *signal)
     {
-        return static_cast<ReceiverCount *>(object)->receivers(signal);
+        int (QObject::*const count)(const char *) const = &ReceiverCount::receivers;
+        return (object->*count)(signal);
     }
 };
 
