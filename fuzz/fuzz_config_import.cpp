@@ -1,7 +1,8 @@
 // A configuration file given to the import: JSON text or Qt binary JSON, read for the
-// connected device's family and checked the way the import checks it, up to the write
-// requests it would send.
+// connected device's family and checked the way the import checks it (the device, then the
+// whole file against what the export writes), up to the write requests it would send.
 #include "FuzzSupport.h"
+#include "configfiles/ConfigImportCheck.h"
 #include "configfiles/ConfigImportRules.h"
 
 using namespace ConfigImportRules;
@@ -19,6 +20,15 @@ const Device devices[] = {{"KQ23Z9", "KQ23Z9-0000"}, {"RI731", "RI731-0000"}, {"
                           {"VO741", "VO741-0000"},   {"JH830", "JH830-0000"}, {"ZV610", "ZV610-V38VH-0001"},
                           {"KQ2381", "KQ2381-0000"}, {"", ""}};
 
+// What the device-setting save writes for a sensor whose form shows a threshold row: the
+// window builds this map from its form; here one of each kind of value.
+QVariantMap settingsExport()
+{
+    return {{"productpn", "ZV610-PT100-E0"}, {"reportingInterval", 600}, {"screenAutoSleep", false},
+            {"thresholdGreater", 350}, {"thresholdContinue", "5"}, {"calibrationPressureValue", "0"},
+            {"abnormalRetryCount", "3"}};
+}
+
 // The import of the file at path onto the device, as the window runs it: the requests it
 // would send, none when the file is refused.
 QList<Request> importRequests(const QString &path, const Device &device, bool overNfc)
@@ -32,6 +42,9 @@ QList<Request> importRequests(const QString &path, const Device &device, bool ov
         return {};
     if (importer == Importer::JhZv
         && !partNumberMatches(object.value(QStringLiteral("pn")).toString(), QString::fromLatin1(device.pn)))
+        return {};
+    static const QVariantMap reference = settingsExport();
+    if (!ConfigImportCheck::shortfall(importer, object, reference).isEmpty())
         return {};
     QList<Request> requests = requestsOf(importer, object);
     if (overNfc)
