@@ -1,5 +1,6 @@
 #include "configfiles/ConfigFileFormat.h"
 #include "TempAppDir.h"
+#include "RefereeTimeout.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ PythonJson pythonJson(const QString &path)
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
     PythonJson result;
-    if (!python.waitForFinished(10000) || python.exitCode() != 0) {
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0) {
         result.error = QString::fromLocal8Bit(python.readAllStandardError());
         return result;
     }
