@@ -116,9 +116,9 @@ void zelkTool::buildSecondStage()
         w->hide();
     setupLoraPage();
 
-    emptyDelegate = new EmptyDelegate;
-    refreshTimer = new QTimer;
-    dtuExitTimer = new QTimer;
+    emptyDelegate = new EmptyDelegate(this);
+    refreshTimer = new QTimer(this);
+    dtuExitTimer = new QTimer(this);
     connect(refreshTimer, &QTimer::timeout, this, &zelkTool::onRefreshStatusPage);
     actionStatusTimer = new QTimer(this);
     actionStatusTimer->setSingleShot(true);
@@ -202,6 +202,11 @@ zelkTool::~zelkTool()
     abandonImageDownload();
     workerThread->quit();
     workerThread->wait();
+    // Top-level windows of their own: a parent would centre them on the window and keep them
+    // above it, so the window deletes them itself.
+    delete upgradeWnd;
+    delete waitingWnd;
+    delete passwordVerify;
     delete formTexts;
     delete deviceSettingUi;
     delete ui;

@@ -2,6 +2,7 @@
 
 #include "AppDirectory.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <cstdio>
@@ -34,6 +35,15 @@ void quietProcess()
 QString appDirectory()
 {
     return directory().path();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    // Unbuffered: a buffer allocated and dropped on every input only slows the run.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || file.write(bytes) != bytes.size())
+        std::abort();
 }
 
 QByteArray Chunks::next()

@@ -15,6 +15,8 @@ namespace FuzzSupport {
 void quietProcess();
 // The temporary application directory (config.ini is written there).
 QString appDirectory();
+// Replaces the file at path with the bytes; aborts when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
 
 // Input after a leading selector byte: chunks of a little-endian u16 length and as many
 // bytes (a short last chunk is taken as it is). Each read of the port takes one chunk.

@@ -6,9 +6,7 @@
 #include "SettingsFile.h"
 #include "qwvp.h"
 
-#include <QFile>
 #include <QSettings>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -19,12 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = AppDirectory::configFile();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    FuzzSupport::writeFile(path, QByteArray(reinterpret_cast<const char *>(data), int(size)));
     const QList<SerialPortEntry> available = {SerialPortEntry{QStringLiteral("ttyS0"), QStringLiteral("ttyS0"),
                                                               QStringLiteral("Serial")}};
     SettingsFile::loadSerialConfig(path, available);

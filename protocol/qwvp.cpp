@@ -63,7 +63,7 @@ bool qwvp::initSerialPort(const SerialInfo &info)
         serialPort->close();
     rxBuffer.clear();
     deviceLoggedIn = false;
-    if (!serialPort->open(QIODevice::ReadWrite)) {
+    if (!openPort()) {
         qDebug() << "initSerialPort" << serialPort->errorString() << int(serialPort->error());
         return false;
     }
@@ -103,7 +103,7 @@ void qwvp::onSerialStatusChangeFromMonitor(bool isDisappear)
             serialPort->close();
         }
     } else {
-        if (serialPort->isOpen() || serialPort->open(QIODevice::ReadWrite))
+        if (serialPort->isOpen() || openPort())
             qDebug() << "Serial reopen success";
         else
             qDebug() << "Serial reopen fail" << int(serialPort->error());
@@ -128,7 +128,7 @@ void qwvp::auto_reopen_serialport()
     if (serialPort->isOpen())
         return;
     rxBuffer.clear();
-    if (serialPort->open(QIODevice::ReadWrite))
+    if (openPort())
         qDebug() << "Serial reopen success";
     else
         qDebug() << "auto_reopen_serialport" << "Serial reopen fail" << int(serialPort->error());
@@ -147,8 +147,13 @@ void qwvp::onPortError(int error)
 {
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
         return;
-    // Closing from inside QSerialPort's own notification is unsafe: close on the next turn.
-    QMetaObject::invokeMethod(this, [this] { closeFailedPort(); }, Qt::QueuedConnection);
+    // Closing from inside QSerialPort's own notification is unsafe: close on the next turn,
+    // unless a new connection has opened the port again by then.
+    const int failedOpening = portOpenings;
+    QMetaObject::invokeMethod(this, [this, failedOpening] {
+        if (failedOpening == portOpenings)
+            closeFailedPort();
+    }, Qt::QueuedConnection);
     sendFailed = true;
 }
 
@@ -158,4 +163,10 @@ void qwvp::closeFailedPort()
         qDebug() << "qwvp" << "port failed, closing" << serialPort->errorString();
         serialPort->close();
     }
+}
+
+bool qwvp::openPort()
+{
+    ++portOpenings;
+    return serialPort->open(QIODevice::ReadWrite);
 }

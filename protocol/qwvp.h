@@ -442,12 +442,14 @@ private:
     void feedReceivedBytes(const QByteArray &bytes);
     void onPortError(int error);
     void closeFailedPort();
+    bool openPort();
     int runTransaction(uint8_t type, const uint8_t *payload, uint16_t length);
 
     QByteArray rxBuffer;          // bytes of a frame not yet complete
     int pendingAnswerType = 0;    // answer type the last request expects, 0 for none
     bool pendingSensitive = false; // the last request carried or asks for a secret
     bool sendFailed = false;      // the last frame could not be written
+    int portOpenings = 0;         // opens so far: a failure closes the port only if none came since
     int answerGraceMs = 12000;
 };
 

@@ -7,6 +7,7 @@
 #include "SimDevice.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -75,6 +76,7 @@ private slots:
 private:
     QList<QLineEdit *> names() const { return window->modbusChannelNameEdits; }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;

@@ -10,7 +10,9 @@
 #include "SimDevice.h"
 #include "SimCommandRules.h"
 #include "SimRuleStore.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -80,6 +82,7 @@ private:
     QString rowText(int row) const { return window->commandModel->index(row, 1).data(Qt::EditRole).toString(); }
     void readCommands();
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;
@@ -122,7 +125,7 @@ void tst_CommandPageDevice::init()
     });
 
     const QString path = device->portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     window = std::make_unique<zelkTool>();
     window->show();
     widget<QPushButton>(window.get(), "serialInfobtn")->click();
@@ -131,7 +134,6 @@ void tst_CommandPageDevice::init()
     ports->setCurrentIndex(ports->findText(path));
     widget<QLineEdit>(dialog, "loginPwd_lineedit")->setText("123456");
     widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
     wvpThread *worker = window->worker;
     QMetaObject::invokeMethod(worker, [worker] {
         worker->session->readTimeout = 300;
@@ -148,6 +150,7 @@ void tst_CommandPageDevice::init()
 void tst_CommandPageDevice::cleanup()
 {
     window.reset();
+    setSerialPortLister(nullptr);
     answer.reset();
     device.reset();
     profile.reset();

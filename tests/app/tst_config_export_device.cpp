@@ -18,6 +18,7 @@
 #include "configfiles/ConfigExportPages.h"
 #include "configfiles/ConfigFileFormat.h"
 #include "wvpThread.h"
+#include "RefereeTimeout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -373,7 +374,7 @@ void tst_ConfigExportDevice::exportedFile()
                                  "walk(d,'')\n"
                                  "print(','.join(fl))\n",
                                  path});
-        QVERIFY(python.waitForFinished(30000));
+        QVERIFY(python.waitForFinished(refereeTimeoutMs));
         QCOMPARE(python.exitCode(), 0);
         QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray());
     } else {

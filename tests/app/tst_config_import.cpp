@@ -45,7 +45,8 @@ QVariantMap fileObject(const QString &productName, const QString &pn)
                        {"lorawan_apply", ConfigFileSections::lorawanApply(productName, true)}};
     switch (ConfigFileFormat::familyOf(productName)) {
     case ConfigFileFormat::Family::Z9:
-        object.unite(ConfigFileSections::z9Sections());
+        for (auto [key, value] : ConfigFileSections::z9Sections().toStdMap())
+            object.insert(key, value);
         break;
     case ConfigFileFormat::Family::Y6:
     case ConfigFileFormat::Family::Sensor: {

@@ -15,6 +15,7 @@
 #include "SimNfcReader.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -78,6 +79,7 @@ private:
     QString state(const QString &name);
     QWidget *form() { return window->ui->deviceSetting_stackedWidgetPage; }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;
@@ -129,6 +131,7 @@ void tst_DeviceSettingDevice::connectWindow(const QString &model)
     setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
     window = std::make_unique<zelkTool>();
     window->show();
+    QSignalSpy settingsRead(window->worker, &wvpThread::getDeviceSettingStatus);
     widget<QPushButton>(window.get(), "serialInfobtn")->click();
     SerialPortSetting *dialog = window->serialPortSetting;
     QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
@@ -144,6 +147,10 @@ void tst_DeviceSettingDevice::connectWindow(const QString &model)
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window.get(), "serialStatus_label")->text(),
                               QString(" Serial port is connected."), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, model, 10000);
+    // A valve controller's status record makes the window read its settings: that read is
+    // part of the connection, and over before the test goes on.
+    if (model.contains(QLatin1String("VO741")))
+        QTRY_VERIFY_WITH_TIMEOUT(settingsRead.count() > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
 }
 
@@ -189,7 +196,8 @@ void tst_DeviceSettingDevice::entryLoadsTheDevice()
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 10000);
     // The status read of the entry came first.
     const QStringList frames = device->frames();
-    QVERIFY(frames.indexOf(QStringLiteral("7e040600717e")) < frames.indexOf(readSettings));
+    QVERIFY2(frames.indexOf(QStringLiteral("7e040600717e")) < frames.indexOf(readSettings),
+             qPrintable(frames.join(' ')));
     QCOMPARE(window->ui->stackedWidget->currentIndex(), 4);
 }
 

@@ -7,11 +7,11 @@
 #include "Message.h"
 #include "NfcImageFixture.h"
 #include "PasswordVerify.h"
-#include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -352,7 +352,7 @@ void tst_GeneralDevice::connectNfcWindow(SimNfcReader &reader)
     NfcImageFixture image;
     reader.setDeviceImage(image.bytes.left(NfcImageFixture::LiveSize), image.bytes.mid(NfcImageFixture::LiveSize, 1024));
     const QString path = reader.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     w<QPushButton>("serialInfobtn")->click();
     SerialPortSetting *dialog = window->serialPortSetting;
     QComboBox *type = widget<QComboBox>(dialog, "type_cbx");
@@ -360,7 +360,6 @@ void tst_GeneralDevice::connectNfcWindow(SimNfcReader &reader)
     QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
     ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(requests(reader).contains("request r5 0"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->deviceInfo.productName.isEmpty(), 15000);

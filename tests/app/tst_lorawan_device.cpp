@@ -7,8 +7,10 @@
 #include "SimDevice.h"
 #include "SimLoraBlock.h"
 #include "SimNfcReader.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "qwvp.h"
 #include "wvpThread.h"
@@ -44,6 +46,7 @@ private:
     void connectTo(const QString &profileName, const QMap<QString, QString> &answers, const SimLoraBlock &block);
     template <typename T = QWidget> T *w(const QString &name) { return widget<T>(window.get(), name); }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<StatusProfile> profile;
@@ -95,7 +98,7 @@ void tst_LorawanDevice::connectTo(const QString &profileName, const QMap<QString
     profile->writeConfig();
     block.serve(*sim);
     const QString path = sim->portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     window = std::make_unique<zelkTool>();
     window->show();
     w<QPushButton>("serialInfobtn")->click();
@@ -219,6 +222,7 @@ void tst_LorawanDevice::nfcPageReads()
     const SimLoraBlock block = SimLoraBlock::eu868(true);
     image.putImage(768, block.bytes);
     reader.setDeviceImage(image.bytes.left(128), image.bytes.mid(128, 1024));
+    listSimulatedPort(reader.portPath());
     window = std::make_unique<zelkTool>();
     window->show();
     SerialInfo info;

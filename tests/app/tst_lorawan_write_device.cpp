@@ -11,8 +11,10 @@
 #include "SimDevice.h"
 #include "SimLoraBlock.h"
 #include "SimNfcReader.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
@@ -75,6 +77,7 @@ private:
     QStringList frameTypes() const;
     bool waiting() const { return window->waitingWnd->isVisible(); }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<StatusProfile> profile;
@@ -129,7 +132,7 @@ void tst_LorawanWriteDevice::connectSerial()
         return status(type, p);
     });
     const QString path = sim->portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     window = std::make_unique<zelkTool>();
     watchReads();
     window->show();
@@ -154,6 +157,7 @@ void tst_LorawanWriteDevice::connectNfc(SimNfcReader &reader)
     NfcImageFixture image;
     image.putImage(768, SimLoraBlock::eu868(true).bytes);
     reader.setDeviceImage(image.bytes.left(NfcImageFixture::LiveSize), image.bytes.mid(NfcImageFixture::LiveSize, 1024));
+    listSimulatedPort(reader.portPath());
     window = std::make_unique<zelkTool>();
     watchReads();
     window->show();

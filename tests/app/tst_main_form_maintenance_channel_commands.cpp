@@ -35,6 +35,7 @@
 #include "MyCombobox.h"
 #include "PasswordVerify.h"
 #include "SerialPortSetting.h"
+#include "UnansweredDialogWatchdog.h"
 #include "UpgradeWnd.h"
 #include "choseProduct.h"
 #include "TempAppDir.h"
@@ -213,6 +214,7 @@ class tst_MainFormMaintenanceChannelCommands : public QObject
 private:
     // Built once: the form for the checks that only read it, and the window
     // whose language toggle loads the catalogue from translations/ beside it.
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<Form> form;
     std::unique_ptr<TempAppDir> appDir;
     std::unique_ptr<zelkTool> window;

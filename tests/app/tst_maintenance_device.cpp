@@ -6,11 +6,11 @@
 #include "Message.h"
 #include "NfcImageFixture.h"
 #include "PasswordVerify.h"
-#include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
@@ -222,7 +222,7 @@ void tst_MaintenanceDevice::connectNfcWindow(SimNfcReader &reader)
     window = std::make_unique<zelkTool>();
     window->show();
     const QString path = reader.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     widget<QPushButton>(window.get(), "serialInfobtn")->click();
     SerialPortSetting *dialog = window->serialPortSetting;
     QComboBox *type = widget<QComboBox>(dialog, "type_cbx");
@@ -230,7 +230,6 @@ void tst_MaintenanceDevice::connectNfcWindow(SimNfcReader &reader)
     QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
     ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(requestsOf(reader).contains("request r5 0"), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(window->deviceInfo.productName, QString("JH830"), 15000);

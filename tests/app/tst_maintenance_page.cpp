@@ -9,6 +9,7 @@
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
 #include "wvpThread.h"
+#include "RefereeTimeout.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -48,7 +49,7 @@ QString readBack(const QString &configFile, const QString &group, const QString 
                              "v=c.get(sys.argv[2],sys.argv[3],fallback=None)\n"
                              "print('<none>' if v is None else '='+v)",
                              configFile, group, key});
-    python.waitForFinished(10000);
+    python.waitForFinished(refereeTimeoutMs);
     const QString out = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
     return out == "<none>" ? out : out.mid(1);
 }

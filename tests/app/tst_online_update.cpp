@@ -5,6 +5,7 @@
 #include "LocalUpdateServer.h"
 #include "Message.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "UpgradeWnd.h"
 #include "WidgetByName.h"
 
@@ -81,6 +82,7 @@ private:
                           const QString &filename = "KQ2381.1.10");
 
     LocalUpdateServer server;
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<zelkTool> window;
     QStringList shown;

@@ -1,6 +1,7 @@
 #include "SerialPortOrder.h"
 #include "SettingsFile.h"
 #include "TempAppDir.h"
+#include "RefereeTimeout.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ QStringList parseWithPython(const QString &path)
         "        print(s + '/' + k + '=' + v)\n";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0)
         return {QStringLiteral("python3 failed")};
     return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }

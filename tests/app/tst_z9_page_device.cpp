@@ -6,6 +6,7 @@
 #include "ShownWindowTest.h"
 #include "SimDevice.h"
 #include "SimNfcReader.h"
+#include "SimulatedPortListing.h"
 #include "StatusProfile.h"
 #include "WaitingWnd.h"
 #include "WidgetByName.h"
@@ -246,7 +247,7 @@ void tst_Z9PageDevice::collectAndWriteThroughReader()
     // The collected level of GPIO 1: its tag, then the level in byte 2.
     reader.setReadData(6, QByteArray::fromHex("030001").leftJustified(64, '\0'));
     const QString path = reader.portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QStringLiteral("sim")}}; });
+    listSimulatedPort(path);
     widget<QPushButton>(window.get(), "serialInfobtn")->click();
     SerialPortSetting *dialog = window->serialPortSetting;
     QComboBox *type = widget<QComboBox>(dialog, "type_cbx");
@@ -254,7 +255,6 @@ void tst_Z9PageDevice::collectAndWriteThroughReader()
     QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
     ports->setCurrentIndex(ports->findText(path));
     widget<QPushButton>(dialog, "save_btn")->click();
-    setSerialPortLister(nullptr);
     ShownWindowTest::shortenNfcWaits(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceInfo.productName.contains("Z9"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);

@@ -2,9 +2,13 @@
 #include "ui_zelktool.h"
 
 #include "AppDirectory.h"
+#include "EmptyDelegate.h"
 #include "LogHandler.h"
 #include "Message.h"
+#include "PasswordVerify.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
+#include "UpgradeWnd.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
 #include "WidgetByName.h"
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -79,6 +84,7 @@ private slots:
     void firstStartWritesCloseTips();
     void laterStartReadsPaths();
     void teardownStopsWorkerThread();
+    void teardownDeletesWhatTheWindowMade();
     void programEndsWithoutThreadWarning();
     void closeButton_data();
     void closeButton();
@@ -92,6 +98,7 @@ private slots:
     void languageToggle();
 
 private:
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
 };
 
@@ -172,6 +179,16 @@ void tst_ZelkTool::teardownStopsWorkerThread()
     QVERIFY(thread->isRunning());
     window.reset();
     QVERIFY(thread->isFinished());
+}
+
+void tst_ZelkTool::teardownDeletesWhatTheWindowMade()
+{
+    auto window = std::make_unique<zelkTool>();
+    const QList<QPointer<QObject>> made{window->upgradeWnd,    window->waitingWnd,   window->passwordVerify,
+                                        window->emptyDelegate, window->refreshTimer, window->dtuExitTimer};
+    window.reset();
+    for (const QPointer<QObject> &object : made)
+        QVERIFY(object.isNull());
 }
 
 void tst_ZelkTool::programEndsWithoutThreadWarning()

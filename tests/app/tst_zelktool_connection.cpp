@@ -8,6 +8,7 @@
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
 #include "wvpThread.h"
@@ -55,12 +56,14 @@ private:
     std::shared_ptr<QSemaphore> leave = std::make_shared<QSemaphore>();
 };
 
-// The number of connections to one signal of an object.
+// The number of connections to one signal of an object. receivers() is protected: a member
+// pointer named through a derived class reaches it on any QObject without a downcast.
 struct ReceiverCount : QObject
 {
     static int of(QObject *object, const char *signal)
     {
-        return static_cast<ReceiverCount *>(object)->receivers(signal);
+        int (QObject::*const count)(const char *) const = &ReceiverCount::receivers;
+        return (object->*count)(signal);
     }
 };
 
@@ -130,6 +133,7 @@ private:
     void connectOnce(zelkTool &window);
     void save(zelkTool &window, int type, const QString &password = QString());
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<zelkTool> window;
     std::unique_ptr<WorkerHold> hold;
@@ -168,13 +172,15 @@ void tst_ZelkToolConnection::secondStageShape()
     zelkTool w;
     // The serial-port dialog is the window's child, so that it stays over it.
     QCOMPARE(w.serialPortSetting->parent(), &w);
+    // No parent: the three windows are top-level windows of their own (the destructor deletes
+    // them), the worker and its thread live until the program ends.
     for (QObject *dialog : {static_cast<QObject *>(w.upgradeWnd),
                             static_cast<QObject *>(w.waitingWnd), static_cast<QObject *>(w.passwordVerify),
-                            static_cast<QObject *>(w.workerThread), static_cast<QObject *>(w.worker),
-                            static_cast<QObject *>(w.emptyDelegate), static_cast<QObject *>(w.refreshTimer),
-                            static_cast<QObject *>(w.dtuExitTimer)})
+                            static_cast<QObject *>(w.workerThread), static_cast<QObject *>(w.worker)})
         QVERIFY(dialog && !dialog->parent());
-    QCOMPARE(w.networkManager->parent(), &w);
+    for (QObject *owned : {static_cast<QObject *>(w.networkManager), static_cast<QObject *>(w.emptyDelegate),
+                           static_cast<QObject *>(w.refreshTimer), static_cast<QObject *>(w.dtuExitTimer)})
+        QCOMPARE(owned->parent(), &w);
     QCOMPARE(w.worker->thread(), w.workerThread);
     QVERIFY(!w.workerThread->isRunning());
     QVERIFY(!w.refreshTimer->isActive());

@@ -6,6 +6,7 @@
 #include "SimDevice.h"
 #include "StatusProfile.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WaitingWnd.h"
 #include "qwvp.h"
 #include "wvpThread.h"
@@ -72,6 +73,7 @@ private:
     void saveWithPassword(const QString &password);
     QLabel *statusLabel() { return widget<QLabel>(window.get(), "serialStatus_label"); }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<SimDevice> device;
     std::unique_ptr<StatusProfile> profile;

@@ -18,6 +18,13 @@ namespace {
 
 const QStringList arrayNames{"If_Action", "Then1_Action", "Then2_Action", "Then3_Action"};
 const QStringList slotKeys{"if_cbx", "then1_cbx", "then2_cbx", "then3_cbx"};
+// The keys of an element in writing order: 21 of a trigger, 8 of an action.
+const QStringList triggerKeys{"index", "timeisDay", "timeisTime", "continueForSec", "setLockTime", "inputLevel",
+                              "ussd", "continueForSecAnalog", "analogStatus", "counterNum", "continueForSecMudbus",
+                              "mudbusStatus", "mudbusChannelStatus", "aboveValue", "belowValue", "inputContinueUnit",
+                              "locktimeUnit", "inputContinueAnalogUnit", "locktimeAnalogUnit",
+                              "inputContinueMudbusUnit", "locktimeMudbusUnit"};
+const QStringList actionKeys{"index", "level", "delay", "durationWF", "duration", "high", "low", "ussd"};
 
 QVariantList eightSlots()
 {
@@ -89,6 +96,7 @@ private slots:
     void init();
     void cleanup();
     void fourArraysOfEightElements();
+    void oneCommandAsWritten();
     void valuesReadBackUnchanged_data();
     void valuesReadBackUnchanged();
     void savingOverAFileReplacesIt();
@@ -129,8 +137,7 @@ void tst_CommandFile::fourArraysOfEightElements()
     QSettings settings(file, QSettings::IniFormat);
     QCOMPARE(settings.childGroups(), arrayNames);
     for (int a = 0; a < 4; ++a) {
-        const QStringList keys = a == 0 ? CommandFile::triggerKeys() : CommandFile::actionKeys();
-        QCOMPARE(keys.size(), a == 0 ? 21 : 8);
+        const QStringList keys = a == 0 ? triggerKeys : actionKeys;
         QCOMPARE(settings.beginReadArray(arrayNames.at(a)), 8);
         for (int i = 0; i < 8; ++i) {
             settings.setArrayIndex(i);
@@ -164,7 +171,7 @@ void tst_CommandFile::fourArraysOfEightElements()
     // A slot without a command: every key there, every value empty.
     for (int a = 0; a < 4; ++a) {
         const Map group = configParserGroup(file, arrayNames.at(a));
-        for (const QString &key : a == 0 ? CommandFile::triggerKeys() : CommandFile::actionKeys())
+        for (const QString &key : a == 0 ? triggerKeys : actionKeys)
             QCOMPARE(group.value(QStringLiteral("2\\") + key).toString(), QString());
     }
     // Sections in array order; the output units and the flags stay out of the file.
@@ -177,6 +184,55 @@ void tst_CommandFile::fourArraysOfEightElements()
     }
     for (const char *absent : {"outputmap", "outputDelayUnit1", "durationUnit1", "saveToDev", "isOnlyKqp"})
         QVERIFY2(!text.contains(absent), absent);
+}
+
+// The whole file of a one-slot list, as the format and the settings library lay it out: every
+// key of every array, sorted within its section, empty where the slot has no value.
+void tst_CommandFile::oneCommandAsWritten()
+{
+    const QString file = path("one.dat");
+    const QVariantList slotMaps{Map{{"if_cbx", Map{{"index", 3}, {"inputLevel", 3}, {"continueForSec", 0},
+                                                   {"setLockTime", 30000}, {"locktimeUnit", "0"}}},
+                                    {"then1_cbx", Map{{"index", 4}, {"level", 0}, {"delay", 5000}, {"duration", 10000}}},
+                                    {"outputmap", Map{{"durationUnit1", 2}}}, {"saveToDev", true}}};
+    QVERIFY(CommandFile::write(file, slotMaps));
+    const QByteArray emptyAction = "1\\delay=\n1\\duration=\n1\\durationWF=\n1\\high=\n1\\index=\n1\\level=\n"
+                                   "1\\low=\n1\\ussd=\nsize=1\n";
+    QCOMPARE(fileBytes(file), "[If_Action]\n"
+                              "1\\aboveValue=\n"
+                              "1\\analogStatus=\n"
+                              "1\\belowValue=\n"
+                              "1\\continueForSec=0\n"
+                              "1\\continueForSecAnalog=\n"
+                              "1\\continueForSecMudbus=\n"
+                              "1\\counterNum=\n"
+                              "1\\index=3\n"
+                              "1\\inputContinueAnalogUnit=\n"
+                              "1\\inputContinueMudbusUnit=\n"
+                              "1\\inputContinueUnit=\n"
+                              "1\\inputLevel=3\n"
+                              "1\\locktimeAnalogUnit=\n"
+                              "1\\locktimeMudbusUnit=\n"
+                              "1\\locktimeUnit=0\n"
+                              "1\\mudbusChannelStatus=\n"
+                              "1\\mudbusStatus=\n"
+                              "1\\setLockTime=30000\n"
+                              "1\\timeisDay=\n"
+                              "1\\timeisTime=\n"
+                              "1\\ussd=\n"
+                              "size=1\n"
+                              "\n[Then1_Action]\n"
+                              "1\\delay=5000\n"
+                              "1\\duration=10000\n"
+                              "1\\durationWF=\n"
+                              "1\\high=\n"
+                              "1\\index=4\n"
+                              "1\\level=0\n"
+                              "1\\low=\n"
+                              "1\\ussd=\n"
+                              "size=1\n"
+                              "\n[Then2_Action]\n"
+                                  + emptyAction + "\n[Then3_Action]\n" + emptyAction);
 }
 
 void tst_CommandFile::valuesReadBackUnchanged_data()
@@ -303,7 +359,7 @@ void tst_CommandFile::readBackWhatWasWritten()
         const Map source = written.at(i).toMap();
         for (int a = 0; a < 4; ++a) {
             const Map part = slot.value(slotKeys.at(a)).toMap();
-            const QStringList keys = a == 0 ? CommandFile::triggerKeys() : CommandFile::actionKeys();
+            const QStringList keys = a == 0 ? triggerKeys : actionKeys;
             QCOMPARE(part.size(), keys.size());
             for (const QString &key : keys) {
                 QCOMPARE(part.value(key).userType(), int(QMetaType::QString));

@@ -5,6 +5,7 @@
 #include "ConfigParserRead.h"
 #include "TempAppDir.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QtTest>
 
@@ -16,10 +17,15 @@ namespace {
 
 const Map none;
 
+// The unit keys of a slot, as the command table keeps them.
+const QStringList triggerUnitKeys{"inputContinueUnit",  "locktimeUnit",            "inputContinueAnalogUnit",
+                                  "locktimeAnalogUnit", "inputContinueMudbusUnit", "locktimeMudbusUnit"};
+const QStringList outputUnitKeys{"outputDelayUnit1", "durationUnit1", "outputDelayUnit2", "durationUnit2"};
+
 // The ten unit texts a read finds in an empty group.
 Map emptyTriggerUnits(Map trigger)
 {
-    for (const QString &key : CommandSlotList::triggerUnitKeys())
+    for (const QString &key : triggerUnitKeys)
         trigger.insert(key, QString());
     return trigger;
 }
@@ -27,7 +33,7 @@ Map emptyTriggerUnits(Map trigger)
 Map emptyOutputUnits()
 {
     Map units;
-    for (const QString &key : CommandSlotList::outputUnitKeys())
+    for (const QString &key : outputUnitKeys)
         units.insert(key, QString());
     return units;
 }
@@ -113,17 +119,22 @@ void tst_CommandSlotList::completeForDeviceWrite()
 
 void tst_CommandSlotList::readTakesTheRememberedUnits()
 {
+    // Slots 1 and 6 remember every unit, slot 5 all but locktimeMudbusUnit, the others nothing.
     {
-        QSettings settings(AppDirectory::configFile(), QSettings::IniFormat);
-        for (int slot = 0; slot < 8; ++slot) {
-            if (slot == 3)
-                continue;   // no group for slot 3
-            settings.beginGroup(QStringLiteral("TimeCbx%1").arg(slot));
-            for (const QString &key : CommandSlotList::triggerUnitKeys() + CommandSlotList::outputUnitKeys())
-                settings.setValue(key, slot % 3);
-            settings.endGroup();
-        }
-        settings.remove("TimeCbx5/locktimeMudbusUnit");
+        QFile config(AppDirectory::configFile());
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[TimeCbx1]\n"
+                     "inputContinueUnit=1\nlocktimeUnit=2\ninputContinueAnalogUnit=0\nlocktimeAnalogUnit=1\n"
+                     "inputContinueMudbusUnit=2\nlocktimeMudbusUnit=0\n"
+                     "outputDelayUnit1=1\ndurationUnit1=2\noutputDelayUnit2=0\ndurationUnit2=1\n"
+                     "\n[TimeCbx5]\n"
+                     "inputContinueUnit=2\nlocktimeUnit=2\ninputContinueAnalogUnit=2\nlocktimeAnalogUnit=2\n"
+                     "inputContinueMudbusUnit=2\n"
+                     "outputDelayUnit1=2\ndurationUnit1=2\noutputDelayUnit2=2\ndurationUnit2=2\n"
+                     "\n[TimeCbx6]\n"
+                     "inputContinueUnit=0\nlocktimeUnit=1\ninputContinueAnalogUnit=2\nlocktimeAnalogUnit=0\n"
+                     "inputContinueMudbusUnit=1\nlocktimeMudbusUnit=2\n"
+                     "outputDelayUnit1=0\ndurationUnit1=1\noutputDelayUnit2=2\ndurationUnit2=0\n");
     }
     QVariantList read;
     const Map rule{{"if_cbx", Map{{"index", 11}, {"continueForSecMudbus", 120000u}}},
@@ -133,17 +144,21 @@ void tst_CommandSlotList::readTakesTheRememberedUnits()
     const QVariantList merged = CommandSlotList::withRememberedUnits(read, AppDirectory::configFile());
     QCOMPARE(merged.size(), 8);
 
-    // Rules 2 and 7 are empty on the device.
-    for (int slot : {1, 6}) {
-        Map trigger{{"index", 0}};
-        Map outputs;
-        for (const QString &key : CommandSlotList::triggerUnitKeys())
-            trigger.insert(key, QString::number(slot % 3));
-        for (const QString &key : CommandSlotList::outputUnitKeys())
-            outputs.insert(key, QString::number(slot % 3));
-        QCOMPARE(merged.at(slot).toMap(), (Map{{"if_cbx", trigger}, {"then1_cbx", none}, {"then2_cbx", none},
-                                              {"then3_cbx", none}, {"outputmap", outputs}}));
-    }
+    // Rules 2 and 7 are empty on the device; their units come from their groups.
+    QCOMPARE(merged.at(1).toMap(),
+             (Map{{"if_cbx", Map{{"index", 0}, {"inputContinueUnit", "1"}, {"locktimeUnit", "2"},
+                                 {"inputContinueAnalogUnit", "0"}, {"locktimeAnalogUnit", "1"},
+                                 {"inputContinueMudbusUnit", "2"}, {"locktimeMudbusUnit", "0"}}},
+                  {"then1_cbx", none}, {"then2_cbx", none}, {"then3_cbx", none},
+                  {"outputmap", Map{{"outputDelayUnit1", "1"}, {"durationUnit1", "2"}, {"outputDelayUnit2", "0"},
+                                    {"durationUnit2", "1"}}}}));
+    QCOMPARE(merged.at(6).toMap(),
+             (Map{{"if_cbx", Map{{"index", 0}, {"inputContinueUnit", "0"}, {"locktimeUnit", "1"},
+                                 {"inputContinueAnalogUnit", "2"}, {"locktimeAnalogUnit", "0"},
+                                 {"inputContinueMudbusUnit", "1"}, {"locktimeMudbusUnit", "2"}}},
+                  {"then1_cbx", none}, {"then2_cbx", none}, {"then3_cbx", none},
+                  {"outputmap", Map{{"outputDelayUnit1", "0"}, {"durationUnit1", "1"}, {"outputDelayUnit2", "2"},
+                                    {"durationUnit2", "0"}}}}));
     // No group: every unit is the empty text.
     QCOMPARE(merged.at(3).toMap().value("if_cbx").toMap(), emptyTriggerUnits(rule.value("if_cbx").toMap()));
     QCOMPARE(merged.at(3).toMap().value("outputmap").toMap(), emptyOutputUnits());

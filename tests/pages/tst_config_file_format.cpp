@@ -1,5 +1,6 @@
 #include "configfiles/ConfigFileFormat.h"
 #include "TempAppDir.h"
+#include "RefereeTimeout.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ PythonJson pythonJson(const QString &path)
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
     PythonJson result;
-    if (!python.waitForFinished(10000) || python.exitCode() != 0) {
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0) {
         result.error = QString::fromLocal8Bit(python.readAllStandardError());
         return result;
     }
@@ -389,10 +390,26 @@ void tst_ConfigFileFormat::writeFile()
     const QJsonDocument doc = buildDocument(QVariantMap(), QStringLiteral("KQ2381"), QStringLiteral("P-1"));
     QCOMPARE(ConfigFileFormat::writeFile(path, doc), result);
 
+    // The file, as the format lays it out: one object in an array, its members in key order,
+    // indented by the framework's writer; the binary form reads back as the same document.
+    const QByteArray text = "[\n"
+                            "    {\n"
+                            "        \"deviceName\": \"KQ2381\",\n"
+                            "        \"pn\": \"P-1\"\n"
+                            "    }\n"
+                            "]\n";
     QFile file(path);
     if (result == WriteResult::Written) {
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), encode(doc, ConfigFileFormat::encodingForPath(path)));
+        const QByteArray bytes = file.readAll();
+        if (path.endsWith(QLatin1String(".json"))) {
+            QCOMPARE(bytes, text);
+        } else {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QCOMPARE(QJsonDocument::fromBinaryData(bytes), QJsonDocument::fromJson(text));
+            QT_WARNING_POP
+        }
     } else if (preExisting) {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);

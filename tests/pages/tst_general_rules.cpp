@@ -4,6 +4,7 @@
 #include "general/ApplicationSave.h"
 #include "general/GeneralModeFrames.h"
 #include "general/GeneralSave.h"
+#include "RefereeTimeout.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -349,7 +350,7 @@ static QString runPython(const QString &script, const QStringList &args)
 {
     QProcess python;
     python.start("python3", QStringList{"-c", script} + args);
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0)
         return "python failed: " + QString::fromUtf8(python.readAllStandardError());
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }

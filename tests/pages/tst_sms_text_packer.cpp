@@ -1,4 +1,5 @@
 #include "commands/SmsTextPacker.h"
+#include "RefereeTimeout.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -44,7 +45,7 @@ QStringList pythonDecoded(const QString &chunks)
                                  "    print(base64.b64decode(line, validate=True).hex())\n")});
     python.write(chunks.toLatin1());
     python.closeWriteChannel();
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0)
         return {QStringLiteral("python failed: ") + QString::fromLocal8Bit(python.readAllStandardError())};
     return QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -3,6 +3,7 @@
 #include "SimLinkFixture.h"
 
 #include <QSerialPort>
+#include <QThread>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -27,6 +28,7 @@ private slots:
     void getCopiesOnlyDestinationSize();
     void closedPortFailsAtOnce();
     void killedPeerLeavesProgramIdle();
+    void failureOfTheLastPortKeepsTheNext();
 };
 
 using B = SimDevice::Behaviour;
@@ -257,6 +259,31 @@ void tst_SerialLink::killedPeerLeavesProgramIdle()
     const uint8_t request[] = {0x01};
     uint8_t dest[WVP_PAYLOAD_MAX] = {};
     QCOMPARE(link->wvpGet(dest, sizeof dest, request, 1), 1);
+}
+
+// A peer that vanishes just before the next connection opens: the close its failure asks for
+// is for the port that failed, not for the one opened after it.
+void tst_SerialLink::failureOfTheLastPortKeepsTheNext()
+{
+    QCOMPARE(link->wvpPing(), 0);
+    bool failed = false;
+    connect(link->port(), &QSerialPort::errorOccurred, this, [&failed](QSerialPort::SerialPortError error) {
+        failed = failed || error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+    });
+    device->kill();
+    // One turn of the event loop at a time: the port reports the hang-up in one, the close it
+    // asks for would run in the next.
+    QElapsedTimer clock;
+    clock.start();
+    while (!failed && clock.elapsed() < 5000) {
+        QThread::msleep(5);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(failed);
+    QVERIFY(openOnDevice());
+    QCoreApplication::processEvents();
+    QVERIFY(link->port()->isOpen());
+    QCOMPARE(link->wvpPing(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SerialLink)

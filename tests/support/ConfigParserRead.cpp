@@ -1,4 +1,5 @@
 #include "ConfigParserRead.h"
+#include "RefereeTimeout.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -14,7 +15,7 @@ QVariantMap configParserGroup(const QString &path, const QString &group)
         "print(json.dumps(dict(c[sys.argv[2]]) if c.has_section(sys.argv[2]) else {}))\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path, group});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(refereeTimeoutMs) || python.exitCode() != 0)
         return QVariantMap{{QStringLiteral("error"), QString::fromLocal8Bit(python.readAllStandardError())}};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).toVariant().toMap();
 }

@@ -1,4 +1,5 @@
 #include "LocalUpdateServer.h"
+#include "RefereeTimeout.h"
 
 #include <QDebug>
 #include <QFile>
@@ -36,7 +37,7 @@ bool LocalUpdateServer::run(const QStringList &arguments)
     QProcess openssl;
     openssl.setWorkingDirectory(dir.path());
     openssl.start(QStringLiteral("openssl"), arguments);
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+    if (!openssl.waitForFinished(refereeTimeoutMs) || openssl.exitCode() != 0) {
         qWarning() << "openssl" << arguments << openssl.readAllStandardError();
         return false;
     }

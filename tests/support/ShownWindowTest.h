@@ -8,17 +8,19 @@
 
 #include <memory>
 
-#include "SerialPortLister.h"
 #include "SerialPortSetting.h"
+#include "SimulatedPortListing.h"
 #include "TempAppDir.h"
+#include "UnansweredDialogWatchdog.h"
 #include "WidgetByName.h"
 #include "qwvp.h"
 #include "wvpThread.h"
 #include "zelktool.h"
 
 // What a test of the whole window starts from: its own application directory and the window,
-// shown. Test classes derive from it and call openWindow() from init() and closeWindow() from
-// cleanup(). Header only, for the widget tests (the support library itself has no widgets).
+// shown, and a modal dialog that the test leaves unanswered fails it. Test classes derive from it
+// and call openWindow() from init() and closeWindow() from cleanup(). Header only, for the
+// widget tests (the support library itself has no widgets).
 class ShownWindowTest
 {
 public:
@@ -28,9 +30,7 @@ public:
     // that keep their own window.
     static void connectThroughNfcDialog(zelkTool *window, const QString &port)
     {
-        setSerialPortLister([port] {
-            return QList<SerialPortEntry>{{port, QStringLiteral("USB-SERIAL CH340"), QStringLiteral("sim")}};
-        });
+        listSimulatedPort(port, QStringLiteral("USB-SERIAL CH340"));
         widget<QPushButton>(window, "serialInfobtn")->click();
         SerialPortSetting *dialog = window->serialPortSetting;
         widget<QComboBox>(dialog, "type_cbx")->setCurrentIndex(1);
@@ -71,7 +71,7 @@ protected:
     // port stays listed until closeWindow().
     void connectThroughSerialDialog(const QString &port)
     {
-        setSerialPortLister([port] { return QList<SerialPortEntry>{{port, port, QStringLiteral("sim")}}; });
+        listSimulatedPort(port);
         widget<QPushButton>(window.get(), "serialInfobtn")->click();
         SerialPortSetting *dialog = window->serialPortSetting;
         QComboBox *ports = widget<QComboBox>(dialog, "serialPort_cbx");
@@ -95,6 +95,7 @@ protected:
         dir.reset();
     }
 
+    UnansweredDialogWatchdog dialogWatchdog;
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<zelkTool> window;
 };

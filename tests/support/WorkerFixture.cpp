@@ -2,6 +2,7 @@
 
 #include "RecordTypes.h"
 #include "RequestSignalLog.h"
+#include "SimulatedPortListing.h"
 #include "qwvp.h"
 #include "wvpThread.h"
 
@@ -28,6 +29,7 @@ WorkerFixture::~WorkerFixture()
     thread.quit();
     thread.wait();
     delete w;
+    setSerialPortLister(nullptr);
 }
 
 void WorkerFixture::run(const std::function<void()> &f)
@@ -56,6 +58,7 @@ int WorkerFixture::connectSerial(const QString &port, const QByteArray &password
     SerialInfo info;
     info.portName = port;
     info.password = QString::fromLatin1(password);
+    listSimulatedPort(port);
     int login = -1;
     QObject context;
     QObject::connect(w, &wvpThread::retConnect, &context, [&login](int ret, int ok) {
@@ -71,6 +74,7 @@ void WorkerFixture::connectNfc(const QString &port)
     SerialInfo info;
     info.portName = port;
     info.type = 1;
+    listSimulatedPort(port);
     run([this, info] {
         w->connectToDevice(info);
         w->session->setPn532WaitMs(150);

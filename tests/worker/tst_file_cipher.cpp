@@ -2,6 +2,7 @@
 
 #include "FileCipher.h"
 #include "TempAppDir.h"
+#include "RefereeTimeout.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -221,7 +222,7 @@ void tst_FileCipher::matchesOpensslOnTransposedBlocks()
         QProcess tool;
         tool.start(openssl, {"enc", "-aes-128-ecb", "-nopad", "-K", key, "-in", path("ossl-in.bin"), "-out",
                              path("ossl-out.bin")});
-        if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        if (!tool.waitForFinished(refereeTimeoutMs) || tool.exitCode() != 0)
             return QByteArray("<openssl failed>");
         return readFile(path("ossl-out.bin"));
     };

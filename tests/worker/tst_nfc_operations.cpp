@@ -7,6 +7,7 @@
 #include "WorkerFixture.h"
 #include "qwvp.h"
 #include "wvpThread.h"
+#include "RefereeTimeout.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -298,7 +299,7 @@ void tst_NfcOperations::writeCounters()
                           "g = c['WriteReadCount']\n"
                           "print(g['WriteCount'], g['WriteFail'], g['ReadCount'])\n",
                           appDir->configFile()});
-    QVERIFY(parser.waitForFinished(10000));
+    QVERIFY(parser.waitForFinished(refereeTimeoutMs));
     QCOMPARE(parser.exitCode(), 0);
     QCOMPARE(QString::fromLatin1(parser.readAllStandardOutput()).trimmed(), QStringLiteral("14 5 7"));
 }

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "SerialPortLister.h"
 #include "SimDeviceWorkerTest.h"
 #include "StatusProfile.h"
 #include "qwvp.h"
@@ -51,15 +50,11 @@ struct Flattener
 void tst_StatusRead::init()
 {
     startWorker();
-    // The port monitor that some models start sees the pty as present.
-    const QString path = device->portPath();
-    setSerialPortLister([path] { return QList<SerialPortEntry>{{path, path, QString()}}; });
 }
 
 void tst_StatusRead::cleanup()
 {
     stopWorker();
-    setSerialPortLister(nullptr);
 }
 
 tst_StatusRead::Outcome tst_StatusRead::readStatus()

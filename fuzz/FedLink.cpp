@@ -1,0 +1,8 @@
+#include "FedLink.h"
+
+int FedLink::wvpWaitAnswer()
+{
+    if (!answerReady && chunks && !chunks->atEnd())
+        wvpFeedBytes(chunks->next());
+    return answerReady ? answerStatus : int(WVP_RESULT_TIMEOUT);
+}
