@@ -1,6 +1,7 @@
 #include "DeferredStylePolish.h"
 
 #include "ComboPopupDeferral.h"
+#include "WaitingWnd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,15 @@ const int idleDelayMs = 100;
 // The longest slice of idle styling, and the widgets styled between two looks at the clock.
 const int sliceMs = 4;
 const size_t batch = 16;
+// How often a held idle styling looks whether the window waits for the user again.
+const int heldLookMs = 50;
+
+// The waiting overlay on top: a request is in flight and the window waits for its answers,
+// not for the user.
+bool requestInFlight()
+{
+    return qobject_cast<WaitingWnd *>(QApplication::activeModalWidget()) != nullptr;
+}
 }
 
 DeferredStylePolish::DeferredStylePolish(QObject *parent)
@@ -160,6 +170,13 @@ void DeferredStylePolish::queueTree(QWidget *w)
 // styled meanwhile by their show, or gone, are passed over.
 void DeferredStylePolish::styleSlice()
 {
+    // The answers of a request go first: a slice between two of them delayed the next.
+    if (requestInFlight()) {
+        idleTimer.start(heldLookMs);
+        return;
+    }
+    if (idleTimer.interval() != 0)
+        idleTimer.start(0);
     QElapsedTimer clock;
     clock.start();
     ComboPopupDeferral combos;

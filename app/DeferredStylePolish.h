@@ -24,8 +24,10 @@ class QWidget;
 //
 // Styled at their show, the first opening of a page took its styling, a good part of a second
 // for the larger ones. So once a window is on screen, the deferred widgets it holds are styled
-// in the time the program waits anyway, a few at a time and parents first, each slice short
-// enough that a click or a device's answer waits for it no longer than for a repaint.
+// in the time the program waits for the user, a few at a time and parents first, each slice
+// short enough that a click waits for it no longer than for a repaint. While the waiting
+// overlay is up the styling waits: a request's answers come one after another, and a slice
+// between two of them delayed the rest of the request.
 class DeferredStylePolish : public QObject
 {
 public:
