@@ -5,15 +5,47 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 const char WAKE_STOP = 's';
 const char WAKE_DRAIN = 'd';
+
+// Whether a serial port's lock file names the device: "/dev/pts/4" is locked as "LCK..pts_4"
+// in one of the lock directories of the serial-port library.
+bool portLockExists(const QString &devicePath)
+{
+    QString name = devicePath.mid(devicePath.startsWith(QLatin1String("/dev/")) ? 5 : 0);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char *dir : {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                            "/tmp", "/var/tmp", "/var/lock/lockdev"}) {
+        const QByteArray file = QByteArray(dir) + "/LCK.." + name.toLocal8Bit();
+        if (::access(file.constData(), F_OK) == 0)
+            return true;
+    }
+    return false;
+}
 }
 
 PtyPeer::PtyPeer()
 {
-    if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
-        qFatal("PtyPeer: openpty failed");
+    // The lowest free pty number is handed out, and a port's number is free again the moment the
+    // port closes, a little before its lock file goes. With test programs side by side, a new
+    // pty could still carry the lock of the port closed just before, and the program's open of
+    // it would fail. Such a pty is held aside, so that the next one has another number.
+    std::vector<std::pair<int, int>> aside;
+    for (;;) {
+        if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
+            qFatal("PtyPeer: openpty failed");
+        if (aside.size() >= 32 || !portLockExists(QString::fromLocal8Bit(ttyname(slaveFd))))
+            break;
+        aside.emplace_back(masterFd, slaveFd);
+    }
+    for (const auto &fds : aside) {
+        ::close(fds.first);
+        ::close(fds.second);
+    }
     termios tio {};
     tcgetattr(slaveFd, &tio);
     cfmakeraw(&tio);
