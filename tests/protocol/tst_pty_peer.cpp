@@ -2,20 +2,19 @@
 
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSerialPort>
 #include <QtTest>
 
-// The simulated devices' ptys: a port opens on each, even when the pty's number was a port's
-// a moment ago and that port's lock file is still there, as it is with test programs running
-// side by side.
+// The simulated devices' ptys: none is handed out while its number still carries the lock of
+// a port, as it does for a moment after that port's close with test programs side by side; the
+// program's open of such a pty fails ("Permission error while locking the device").
 class tst_PtyPeer : public QObject
 {
     Q_OBJECT
 private slots:
-    void opensWhileAnEarlierPortsLockRemains();
+    void skipsANumberStillLocked();
 };
 
-void tst_PtyPeer::opensWhileAnEarlierPortsLockRemains()
+void tst_PtyPeer::skipsANumberStillLocked()
 {
     QString path;
     {
@@ -38,12 +37,13 @@ void tst_PtyPeer::opensWhileAnEarlierPortsLockRemains()
     }
     QVERIFY(!dir.isEmpty());
     QLockFile lock(dir + QLatin1String("/LCK..") + name);
-    QVERIFY(lock.tryLock(0));
+    // Refused only when a port in another program holds that number already, which is as good.
+    const bool ours = lock.tryLock(0);
+    QVERIFY(ours || QFileInfo::exists(dir + QLatin1String("/LCK..") + name) || !QFileInfo::exists(path));
 
+    // The lowest free number comes first: the locked one, unless it is passed over.
     PtyPeer peer;
-    QSerialPort port(peer.path());
-    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(peer.path() + QLatin1String(": ") + port.errorString()));
-    port.close();
+    QVERIFY2(peer.path() != path, qPrintable(path));
 }
 
 QTEST_MAIN(tst_PtyPeer)

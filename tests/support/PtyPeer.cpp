@@ -1,6 +1,11 @@
 #include "PtyPeer.h"
 
+#include <QFile>
+#include <QLockFile>
+
+#include <cerrno>
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,16 +17,24 @@ namespace {
 const char WAKE_STOP = 's';
 const char WAKE_DRAIN = 'd';
 
-// Whether a serial port's lock file names the device: "/dev/pts/4" is locked as "LCK..pts_4"
-// in one of the lock directories of the serial-port library.
-bool portLockExists(const QString &devicePath)
+// Whether a live process holds a serial port's lock on the device: "/dev/pts/4" is locked as
+// "LCK..pts_4" in one of the lock directories of the serial-port library. The lock of a program
+// that has died is stale: the library takes it over.
+bool portLockHeld(const QString &devicePath)
 {
     QString name = devicePath.mid(devicePath.startsWith(QLatin1String("/dev/")) ? 5 : 0);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     for (const char *dir : {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
                             "/tmp", "/var/tmp", "/var/lock/lockdev"}) {
-        const QByteArray file = QByteArray(dir) + "/LCK.." + name.toLocal8Bit();
-        if (::access(file.constData(), F_OK) == 0)
+        const QString path = QLatin1String(dir) + QLatin1String("/LCK..") + name;
+        if (::access(QFile::encodeName(path).constData(), F_OK) != 0)
+            continue;
+        // A lock that does not tell its owner yet is being written.
+        qint64 pid = 0;
+        QString host, application;
+        if (!QLockFile(path).getLockInfo(&pid, &host, &application) || pid <= 0)
+            return true;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
             return true;
     }
     return false;
@@ -38,7 +51,7 @@ PtyPeer::PtyPeer()
     for (;;) {
         if (openpty(&masterFd, &slaveFd, nullptr, nullptr, nullptr) != 0)
             qFatal("PtyPeer: openpty failed");
-        if (aside.size() >= 32 || !portLockExists(QString::fromLocal8Bit(ttyname(slaveFd))))
+        if (aside.size() >= 32 || !portLockHeld(QString::fromLocal8Bit(ttyname(slaveFd))))
             break;
         aside.emplace_back(masterFd, slaveFd);
     }
