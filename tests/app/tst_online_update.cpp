@@ -294,7 +294,12 @@ void tst_OnlineUpdate::downloads()
     server.setRoutes({{queryPath, reply(answer)}, {imagePath, imageRoute}});
     press();
     QTRY_VERIFY_WITH_TIMEOUT(settled() && !window->downloadReply, 10000);
-    QCOMPARE(server.requests().size(), 2);
+    // The check and the image. A connection that closes before any of its answer was read has
+    // its GET sent once more by Qt's HTTP layer, which a slow machine meets on the cut image.
+    const QList<LocalUpdateServer::Request> requests = server.requests();
+    QVERIFY(requests.size() == 2 || (kind == "cut" && requests.size() == 3));
+    for (int i = 1; i < requests.size(); ++i)
+        QCOMPARE(requests.at(i).path, QString(imagePath));
     if (kind == "md5")
         messages = QStringList{messages.at(0).arg(md5Of(content))};
     QCOMPARE(shown, messages);
