@@ -2,7 +2,7 @@
 
 int FedLink::wvpWaitAnswer()
 {
-    if (!answerReady && chunks && !chunks->atEnd())
-        wvpFeedBytes(chunks->next());
+    if (!answerReady && !chunks.atEnd())
+        wvpFeedBytes(chunks.next());
     return answerReady ? answerStatus : int(WVP_RESULT_TIMEOUT);
 }

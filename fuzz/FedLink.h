@@ -9,14 +9,12 @@
 class FedLink : public qwvp
 {
 public:
-    explicit FedLink(FuzzSupport::Chunks *chunks = nullptr) : chunks(chunks) {}
-    // The chunks of the next input (the link may outlive one).
-    void feedFrom(FuzzSupport::Chunks *next) { chunks = next; }
+    explicit FedLink(FuzzSupport::Chunks &chunks) : chunks(chunks) {}
 
     int wvpWaitAnswer() override;
 
 private:
-    FuzzSupport::Chunks *chunks;
+    FuzzSupport::Chunks &chunks;
 };
 
 #endif // FEDLINK_H

@@ -29,12 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     static const QByteArray inputPath = QFile::encodeName(FuzzSupport::appDirectory() + "/image.bin");
     static const QByteArray outputPath = QFile::encodeName(FuzzSupport::appDirectory() + "/image.out");
-    {
-        QFile file(QString::fromLocal8Bit(inputPath));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(body), qint64(bodySize));
-    }
+    FuzzSupport::writeFile(QString::fromLocal8Bit(inputPath), QByteArray(reinterpret_cast<const char *>(body), int(bodySize)));
 
     const size_t padded = FileCipher::paddedSize(bodySize);
     std::vector<uint8_t> enciphered(padded + 1);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::Chunks chunks(data, size);
     // A new link for every input: no half frame of the last one is left in its buffer.
     wvpThread worker;
-    worker.session = new FedLink(&chunks);
+    worker.session = new FedLink(chunks);
     GET_DEVICE_INFO gdi;
     gdi.linkFlag = true;
     worker.getStatusPageData(gdi);

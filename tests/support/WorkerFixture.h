@@ -26,8 +26,8 @@ public:
     QStringList request(int type, const QVariantList &maps);
     // Short serial waits (a silent device is given up after 300 + 200 ms) and pauses at 1 %.
     void shortenWaits();
-    // Both connects list the port as present until the fixture is gone.
     // Opens the port and logs in (serial) as connectToDevice does; returns the login result.
+    // Both connects list the port as present until the fixture is gone.
     int connectSerial(const QString &port, const QByteArray &password = "123456");
     // Opens the reader's port as an NFC connection does, with reader waits of 150 ms, NFC
     // pauses left out and the worker's pauses at 1 %.
