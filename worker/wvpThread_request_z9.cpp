@@ -274,16 +274,10 @@ void wvpThread::requestWriteZ9(const QVariantMap &map)
 void wvpThread::writeZ9Basic(const QVariantMap &map)
 {
     qwvp &link = *session;
-    const QString oldPwd = map.value("oldPwd").toString();
-    if (!oldPwd.isEmpty()) {
-        const QString newPwd = map.value("newPwd").toString();
-        qDebug() << "writeZ9Basic" << "password change" << "***";
-        if (link.wvp_set_password(oldPwd.toLatin1().constData(), newPwd.toLatin1().constData()) != WVP_RESULT_OK) {
-            emit commandError(-1, CMD_ERROR_PASSWORD, QString());
-            return;
-        }
-        password = newPwd;
-    }
+    // The same change as the General page's: an empty new password is refused, and the
+    // six bytes sent are what the next login sends.
+    if (!changePassword(map))
+        return;
     link.wvp_set_output_enable(byteOf(map, "outEn1"), byteOf(map, "outEn2"));
     link.wvp_set_reporting_interval(uint32_t(map.value("reportingInterval").toInt()));
     link.wvp_set_power_mode(byteOf(map, "keepPower"));

@@ -19,6 +19,8 @@ private slots:
     void cleanup() { appDir.reset(); }
     void readWholePage();
     void writeRs485ChannelTable();
+    void basicPasswordChange_data();
+    void basicPasswordChange();
     void serialTypeRestart_data();
     void serialTypeRestart();
     void counterActions_data();
@@ -205,6 +207,64 @@ void tst_RequestZ9::writeRs485ChannelTable()
     bool changed = true;
     fixture.run([&] { changed = w->serialTypeChanged; });
     QVERIFY(!changed);
+}
+
+void tst_RequestZ9::basicPasswordChange_data()
+{
+    QTest::addColumn<QString>("oldPwd");
+    QTest::addColumn<QString>("newPwd");
+    QTest::addColumn<QByteArray>("passwordSet"); // the password SET's payload, empty when none goes out
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("nextLogin");   // what the next request's login sends
+    QTest::newRow("no change") << "" << "abcdef" << QByteArray() << false << QByteArray("123456");
+    QTest::newRow("empty new password") << "123456" << "" << QByteArray() << true << QByteArray("123456");
+    QTest::newRow("good change") << "123456" << "abcdef" << QByteArray("\x11" "123456" "abcdef") << false
+                                 << QByteArray("abcdef");
+    // The device holds the six bytes it was sent; a longer text must not become the login.
+    QTest::newRow("longer new text") << "123456" << "abcdefgh" << QByteArray("\x11" "123456" "abcdef") << false
+                                     << QByteArray("abcdef");
+}
+
+void tst_RequestZ9::basicPasswordChange()
+{
+    QFETCH(QString, oldPwd);
+    QFETCH(QString, newPwd);
+    QFETCH(QByteArray, passwordSet);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, nextLogin);
+    SimDevice device;
+    SimDevice *d = &device;
+    device.setHandler([d](uint8_t type, const QByteArray &payload) -> std::optional<QByteArray> {
+        if (type == 0x05 && payload.startsWith('\x11'))
+            d->setPassword(payload.mid(7, 6));
+        return std::nullopt;
+    });
+    WorkerFixture fixture;
+    prepare(fixture, device, "KQ23Z9");
+    wvpThread *w = fixture.worker();
+    QSignalSpy errors(w, &wvpThread::commandError);
+    QSignalSpy waiting(w, &wvpThread::waitingVisible);
+    const QVariantMap basic{{"setType", "basic"}, {"oldPwd", oldPwd}, {"newPwd", newPwd}, {"reNewPwd", newPwd},
+                            {"outEn1", 1}, {"outEn2", 0}, {"reportingInterval", 600}, {"keepPower", 1}};
+    fixture.run([&] { w->getInfo(ACCESS_WRITE_Z9, {basic}); });
+
+    QList<QByteArray> expected;
+    if (!passwordSet.isEmpty())
+        expected << passwordSet;
+    if (!refused)
+        expected << QByteArray::fromHex("580100") << QByteArray::fromHex("2858020000") << QByteArray::fromHex("5a01");
+    QCOMPARE(payloads(device, "05"), expected);
+    QCOMPARE(errors.count(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(errors.first().at(0).toInt(), -1);
+        QCOMPARE(errors.first().at(1).toInt(), int(CMD_ERROR_PASSWORD));
+        QCOMPARE(errors.first().at(2).toString(), QString());
+    }
+    QCOMPARE(waiting.count(), refused ? 0 : 1);
+
+    device.clearLog();
+    fixture.run([&] { w->getInfo(ACCESS_WRITE_Z9, {QVariantMap{{"setType", "none"}}}); });
+    QCOMPARE(payloads(device, "01"), QList<QByteArray>{nextLogin});
 }
 
 void tst_RequestZ9::serialTypeRestart_data()
