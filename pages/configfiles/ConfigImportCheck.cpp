@@ -77,6 +77,29 @@ QString keyFault(const QVariantMap &map, const QString &where, const QString &ke
     return QString();
 }
 
+// The export stores no device password; a file may hold the keys empty or leave them out,
+// and a missing one changes no password. Where the file holds one, it must be a text.
+const char *const passwordKeys[] = {"oldPwd", "newPwd", "reNewPwd"};
+
+bool isPasswordKey(const QString &key)
+{
+    for (const char *name : passwordKeys) {
+        if (key == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+QString passwordFault(const QVariantMap &map, const QString &where)
+{
+    for (const char *name : passwordKeys) {
+        const QString key = QLatin1String(name);
+        if (map.contains(key) && kindOf(map.value(key)) != Text)
+            return fault(where, key, kindName(Text));
+    }
+    return QString();
+}
+
 // The first key of the list that the map lacks or holds as another kind.
 QString missingKey(const QVariantMap &map, const QString &where, std::initializer_list<Key> keys)
 {
@@ -133,9 +156,10 @@ QString z9Sections(const QVariantMap &object)
     QString missing = sectionOf(object, "23Z9_basic", "basic", &map);
     if (missing.isEmpty())
         missing = missingKey(map, QStringLiteral("23Z9_basic"),
-                             {{"oldPwd", Text}, {"newPwd", Text}, {"reNewPwd", Text}, {"deviecId", Text},
-                              {"description", Text}, {"reportingInterval", Text}, {"outEn1", Number},
-                              {"outEn2", Number}, {"keepPower", Number}});
+                             {{"deviecId", Text}, {"description", Text}, {"reportingInterval", Text},
+                              {"outEn1", Number}, {"outEn2", Number}, {"keepPower", Number}});
+    if (missing.isEmpty())
+        missing = passwordFault(map, QStringLiteral("23Z9_basic"));
     if (!missing.isEmpty())
         return missing;
     missing = sectionOf(object, "23Z9_ai", "ai", &map);
@@ -213,7 +237,7 @@ unsigned deviceSettingKinds(const QString &key, const QVariant &exported)
     static const QHash<QString, unsigned> kinds = [] {
         QHash<QString, unsigned> k;
         for (const char *name :
-             {"productpn", "oldPwd", "newPwd", "reNewPwd", "autoReport", "allowCalibration", "workingMode",
+             {"productpn", "autoReport", "allowCalibration", "workingMode",
               "calibrationIllumiValue", "calibrationCo2Value", "calibrationConductivityValue", "calibrationTVOCValue",
               "calibrationCo2AlarmValue", "calibrationTVOCAlarmValue", "humiCalibration", "abnormalRetryCount",
               "abnormalRetryInterval", "alarmContinue", "alarmLock", "responseTime", "registerTime", "deviceName",
@@ -252,11 +276,13 @@ QString deviceSetting(const QVariantMap &object, const QVariantMap &exported)
         return missing;
     const QString where = QStringLiteral("deviceSetting");
     for (auto it = exported.cbegin(); it != exported.cend(); ++it) {
+        if (isPasswordKey(it.key()))
+            continue;
         const QString missing = keyFault(setting, where, it.key(), deviceSettingKinds(it.key(), it.value()));
         if (!missing.isEmpty())
             return missing;
     }
-    return QString();
+    return passwordFault(setting, where);
 }
 
 }

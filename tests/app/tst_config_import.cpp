@@ -452,6 +452,10 @@ void tst_ConfigImport::incompleteFile_data()
     QTest::newRow("KQ23Z9: basic section of another type")
         << "KQ23Z9" << false << "23Z9_basic/setType" << QVariant("serial");
     QTest::newRow("KQ23Z9: no keep-power") << "KQ23Z9" << false << "23Z9_basic/keepPower" << removed;
+    // Left out they change no password; held, they are texts.
+    QTest::newRow("KQ23Z9: new password as a number") << "KQ23Z9" << false << "23Z9_basic/newPwd" << QVariant(123456);
+    QTest::newRow("JH832 serial: old password as a number")
+        << "JH832" << false << "deviceSetting/oldPwd" << QVariant(123456);
     QTest::newRow("RI731: filter as a number") << "RI731" << false << "23Z9_gpio/gpio1Filter" << QVariant(1);
     QTest::newRow("KQ23Z9: channel rows not a list")
         << "KQ23Z9" << false << "23Z9_serial/channelData" << QVariant(QVariantMap());

@@ -135,6 +135,8 @@ private slots:
     void incompleteSensorFileSendsNothing_data();
     void incompleteSensorFileSendsNothing();
     void incompleteZ9FileSendsNothing();
+    void fileWithoutPasswords_data();
+    void fileWithoutPasswords();
 
 private:
     // A KQ23Y6 on a pty whose settings and LoRa block change with the SETs it takes.
@@ -810,6 +812,77 @@ void tst_ConfigImportDevice::incompleteZ9FileSendsNothing()
     QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
     QCOMPARE(sim->setPayloads(), QList<QByteArray>());
+}
+
+void tst_ConfigImportDevice::fileWithoutPasswords_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("leftOut");      // the password keys left out, else held empty
+    QTest::addColumn<QByteArray>("interval"); // the reporting interval SET the section makes
+    const QByteArray z9 = QByteArray::fromHex("28") + LeBytes().u32(900).data();
+    const QByteArray y6 = QByteArray::fromHex("28") + LeBytes().u32(600).data();
+    QTest::newRow("KQ23Z9, passwords left out") << "KQ23Z9" << "23Z9_basic" << true << z9;
+    QTest::newRow("KQ23Z9, passwords empty") << "KQ23Z9" << "23Z9_basic" << false << z9;
+    QTest::newRow("KQ23Y6, passwords left out") << "KQ23Y6" << "deviceSetting" << true << y6;
+    QTest::newRow("KQ23Y6, passwords empty") << "KQ23Y6" << "deviceSetting" << false << y6;
+}
+
+// The export stores no password: a file that leaves the password keys out imports as one
+// that holds them empty, and neither changes the device's password.
+void tst_ConfigImportDevice::fileWithoutPasswords()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, section);
+    QFETCH(bool, leftOut);
+    QFETCH(QByteArray, interval);
+    auto live = std::make_shared<LiveSettings>();
+    live->lora = SimLoraBlock::eu868(true).bytes;
+    connectLive(model, {{"74", "t:0300"}, {"78", "t:0000"}}, live);
+    if (QTest::currentTestFailed())
+        return;
+    QMetaObject::invokeMethod(window->worker, [] {}, Qt::BlockingQueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->waitingWnd->isVisible(), 15000);
+
+    QVariantMap sections = model.contains("Z9") ? ConfigFileSections::z9Sections()
+                                                : QVariantMap{{"deviceSetting", ConfigFileSections::deviceSetting(
+                                                                                    window->deviceInfo.pn)}};
+    sections.insert("lorawan_apply", ConfigFileSections::lorawanApply(model, false));
+    if (leftOut) {
+        QVariantMap map = sections.value(section).toMap();
+        for (const char *key : {"oldPwd", "newPwd", "reNewPwd"})
+            QCOMPARE(map.remove(key), 1);
+        sections.insert(section, map);
+    }
+    // Written by hand: the export always writes the three keys.
+    sections.insert("deviceName", model);
+    sections.insert("pn", window->deviceInfo.pn);
+    const QString path = dir->path() + "/" + model + ".json";
+    QCOMPARE(ConfigFileFormat::writeFile(path, QJsonDocument(QJsonArray::fromVariantList({sections}))),
+             ConfigFileFormat::WriteResult::Written);
+    sim->clearLog();
+    QSignalSpy sent(window.get(), &zelkTool::accessDevice);
+    int dialogs = 0;
+    QCOMPARE(importFile(path, &dialogs), QStringList());
+    QCOMPARE(sent.count(), model.contains("Z9") ? 5 : 2);
+    // The LoRaWAN write comes last: its App EUI reaching the device ends the settings.
+    const QByteArray appEui = QByteArray::fromHex("501308") + QByteArray::fromHex("70B3D57ED0001234");
+    QTRY_VERIFY_WITH_TIMEOUT(sim->setPayloads().contains(appEui), 30000);
+    waitForTheImportsEnd();
+
+    const QList<QByteArray> sets = sim->setPayloads();
+    QVERIFY(sets.contains(interval));
+    for (const QByteArray &set : sets)
+        QVERIFY2(!set.startsWith('\x11'), qPrintable(QString::fromLatin1(set.toHex())));
+    // Every request logged in with the password the device still holds.
+    int logins = 0;
+    for (const QString &f : sim->frames()) {
+        if (f.mid(2, 2) != "01")
+            continue;
+        ++logins;
+        QCOMPARE(QByteArray::fromHex(f.toLatin1()).mid(4).chopped(1), QByteArray("123456"));
+    }
+    QVERIFY(logins >= sent.count());
 }
 
 QTEST_MAIN(tst_ConfigImportDevice)
