@@ -230,6 +230,8 @@ private slots:
     void on_upgrade_btn_clicked();
     void on_brows_btn_clicked();
     void on_upgradeFirmware_btn_clicked();
+    void on_browsUboot_btn_clicked();
+    void on_upgradeUboot_btn_clicked();
     void on_reboot_btn_clicked();
     void onUpgradePregressChanged(int progress);
     void on_reset_btn_clicked();

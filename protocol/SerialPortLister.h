@@ -11,7 +11,7 @@ struct SerialPortEntry
     QString name;          // as the system lists it ("ttyUSB0", "COM3")
     QString location;      // device path ("/dev/ttyUSB0"); may equal name
     QString manufacturer;  // empty for ports that report none
-    QString description{}; // the driver's description ("USB-SERIAL CH340" for an NFC reader)
+    QString description{}; // the driver's description (one holding "USB-SERIAL" marks an NFC reader)
 
     bool matches(const QString &portName) const
     {

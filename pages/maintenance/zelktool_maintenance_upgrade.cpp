@@ -125,7 +125,16 @@ void zelkTool::on_upgradeFirmware_btn_clicked()
     upgradeWnd->show();
 }
 
-// The reboot row is hidden when the window is built and nothing shows it.
+// The bootloader and reboot rows are hidden when the window is built and nothing shows
+// them: their buttons carry no action.
+void zelkTool::on_browsUboot_btn_clicked()
+{
+}
+
+void zelkTool::on_upgradeUboot_btn_clicked()
+{
+}
+
 void zelkTool::on_reboot_btn_clicked()
 {
 }

@@ -4,6 +4,7 @@
 #include "DialogAutoAnswer.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "ReceiverCount.h"
 #include "ShownWindowTest.h"
 #include "UpgradeWnd.h"
 #include "WaitingWnd.h"
@@ -65,6 +66,8 @@ private slots:
     void init();
     void cleanup();
     void pageOpens();
+    void hiddenRowsCarryNoAction_data();
+    void hiddenRowsCarryNoAction();
     void browse_data();
     void browse();
     void fileChecks_data();
@@ -153,6 +156,41 @@ void tst_MaintenancePage::pageOpens()
     for (const char *entry : {"status_frame", "setting_frame", "application_frame", "general_frame", "channel_frame",
                               "lorawan_frame", "deviceSettings_frame"})
         QCOMPARE(widget(window.get(), entry)->styleSheet(), QString("color: rgb(255, 255, 255);border:0px;"));
+}
+
+void tst_MaintenancePage::hiddenRowsCarryNoAction_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("bootloader browse") << "browsUboot_btn";
+    QTest::newRow("bootloader upgrade") << "upgradeUboot_btn";
+    QTest::newRow("reboot") << "reboot_btn";
+}
+
+// The bootloader and reboot rows stay hidden; the form still connects their buttons to the
+// window's slots, which do nothing.
+void tst_MaintenancePage::hiddenRowsCarryNoAction()
+{
+    QFETCH(QString, button);
+    QPushButton *pushButton = widget<QPushButton>(window.get(), button);
+    QVERIFY(window->metaObject()->indexOfSlot(qPrintable("on_" + button + "_clicked()")) >= 0);
+    QCOMPARE(ReceiverCount::of(pushButton, SIGNAL(clicked(bool))), 1);
+    QVERIFY(!widget(window.get(), "upgradeBootloader_frame")->isVisible());
+
+    widget<QLineEdit>(window.get(), "browseUboot_lineedit")->setText("kept");
+    QFile(dir->configFile()).remove();
+    setDevice("KQ2381", "03.00", "", "", false);
+    QSignalSpy sent(window.get(), &zelkTool::accessDevice);
+    DialogAutoAnswer<QFileDialog> files([](QFileDialog *d) { d->reject(); });
+    QStringList texts;
+    auto messages = recordMessages(&texts, Answer::Ok);
+    pushButton->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(files.answered(), 0);
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(sent.count(), 0);
+    QVERIFY(!QFile::exists(dir->configFile()));
+    QCOMPARE(widget<QLineEdit>(window.get(), "browseUboot_lineedit")->text(), QString("kept"));
+    QVERIFY(!window->upgradeWnd->isVisible());
 }
 
 void tst_MaintenancePage::browse_data()

@@ -12,7 +12,7 @@
 
 
 namespace {
-const QString reader = QStringLiteral("USB-SERIAL CH340");
+const QString reader = QStringLiteral("USB-SERIAL Reader");
 
 QList<SerialPortEntry> ports(const QStringList &names, const QStringList &readers)
 {

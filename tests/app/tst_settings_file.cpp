@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(SerialPortEntry)
 namespace {
 using Ports = QList<SerialPortEntry>;
 
-SerialPortEntry port(const QString &name, const QString &manufacturer = QStringLiteral("FTDI"))
+SerialPortEntry port(const QString &name, const QString &manufacturer = QStringLiteral("Acme"))
 {
     return {name, QStringLiteral("/dev/") + name, manufacturer};
 }

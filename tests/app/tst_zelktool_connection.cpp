@@ -5,6 +5,7 @@
 #include "EmptyDelegate.h"
 #include "Message.h"
 #include "PasswordVerify.h"
+#include "ReceiverCount.h"
 #include "SerialPortLister.h"
 #include "SerialPortSetting.h"
 #include "TempAppDir.h"
@@ -54,17 +55,6 @@ public:
 private:
     std::shared_ptr<QSemaphore> entered = std::make_shared<QSemaphore>();
     std::shared_ptr<QSemaphore> leave = std::make_shared<QSemaphore>();
-};
-
-// The number of connections to one signal of an object. receivers() is protected: a member
-// pointer named through a derived class reaches it on any QObject without a downcast.
-struct ReceiverCount : QObject
-{
-    static int of(QObject *object, const char *signal)
-    {
-        int (QObject::*const count)(const char *) const = &ReceiverCount::receivers;
-        return (object->*count)(signal);
-    }
 };
 
 const char black[] = "color: rgb(0, 0, 0);font-size:16px;font-family:'Arial'";

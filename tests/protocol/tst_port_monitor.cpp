@@ -77,14 +77,14 @@ void tst_PortMonitor::presence_data()
     QTest::addColumn<QString>("watchedMaker");
     QTest::addColumn<QStringList>("listed");  // "name|maker" per port
     QTest::addColumn<int>("notifications");
-    QTest::newRow("present") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB0|FTDI"} << 0;
-    QTest::newRow("gone") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB1|Prolific"} << 1;
+    QTest::newRow("present") << "ttyUSB0" << "Acme" << QStringList{"ttyUSB0|Acme"} << 0;
+    QTest::newRow("gone") << "ttyUSB0" << "Acme" << QStringList{"ttyUSB1|Zenith"} << 1;
     QTest::newRow("no manufacturer is present by name") << "ttyUSB0" << "" << QStringList{"ttyUSB0|"} << 0;
     QTest::newRow("pty by location") << "/dev/pts/7" << "" << QStringList{"/dev/pts/7|"} << 0;
-    QTest::newRow("name and maker tested apart") << "ttyUSB0" << "FTDI"
-                                                 << QStringList{"ttyUSB0|Prolific", "ttyUSB3|FTDI"} << 0;
-    QTest::newRow("maker gone") << "ttyUSB0" << "FTDI" << QStringList{"ttyUSB0|Prolific"} << 1;
-    QTest::newRow("empty name is absent") << "" << "" << QStringList{"ttyUSB0|FTDI"} << 1;
+    QTest::newRow("name and maker tested apart") << "ttyUSB0" << "Acme"
+                                                 << QStringList{"ttyUSB0|Zenith", "ttyUSB3|Acme"} << 0;
+    QTest::newRow("maker gone") << "ttyUSB0" << "Acme" << QStringList{"ttyUSB0|Zenith"} << 1;
+    QTest::newRow("empty name is absent") << "" << "" << QStringList{"ttyUSB0|Acme"} << 1;
 }
 
 void tst_PortMonitor::presence()
@@ -114,22 +114,22 @@ void tst_PortMonitor::presence()
 
 void tst_PortMonitor::vanishAndReturnBetweenChecks()
 {
-    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "Acme"}});
     fakePorts();
     MonitorSerialPort monitor;
     monitor.setCheckInterval(10);
     QSignalSpy spy(&monitor, &MonitorSerialPort::notifySerialChange);
-    monitor.receiveDataFromMain(QVariantList() << QVariantMap{{"name", "ttyUSB0"}, {"manufacturer", "FTDI"}});
+    monitor.receiveDataFromMain(QVariantList() << QVariantMap{{"name", "ttyUSB0"}, {"manufacturer", "Acme"}});
     monitor.monitorSerialStart();
     QVERIFY(waitForChecks(&monitor, 2));
     // Gone and back between two timer checks: nothing to report.
     setPorts({});
-    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "Acme"}});
     QVERIFY(waitForChecks(&monitor, 2));
     QCOMPARE(spy.count(), 0);
     setPorts({});
     QTRY_COMPARE(spy.count(), 1);
-    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "FTDI"}});
+    setPorts({{"ttyUSB0", "/dev/ttyUSB0", "Acme"}});
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).first().toBool(), false);
 }

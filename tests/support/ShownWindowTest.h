@@ -25,12 +25,12 @@ class ShownWindowTest
 {
 public:
     // Connects a shown window to the simulated reader on `port` through its own dialog, NFC
-    // chosen, the port listed as a CH340 adapter, and shortens the worker's NFC waits. The port
+    // chosen, the port listed as a USB-serial reader, and shortens the worker's NFC waits. The port
     // stays listed: the caller clears the lister once the window is gone. Open to test classes
     // that keep their own window.
     static void connectThroughNfcDialog(zelkTool *window, const QString &port)
     {
-        listSimulatedPort(port, QStringLiteral("USB-SERIAL CH340"));
+        listSimulatedPort(port, QStringLiteral("USB-SERIAL Reader"));
         widget<QPushButton>(window, "serialInfobtn")->click();
         SerialPortSetting *dialog = window->serialPortSetting;
         widget<QComboBox>(dialog, "type_cbx")->setCurrentIndex(1);
