@@ -44,6 +44,17 @@ public:
     void wvp_send_pkt(const uint8_t *frame, uint16_t length);
     void wvpReadAnswer();
     int wvpHandleFrame(const uint8_t *data, uint16_t count);
+    // The answer setters: each stores one answer type in the slot, as wvpHandleFrame does
+    // for a frame of that type with this payload. A status answer without a payload takes
+    // the end delimiter as its status, which is what that byte holds in such a frame.
+    void wvpSetLoginAnswer(const uint8_t *payload, uint16_t length);  // 0x81
+    void wvpSetRebootAnswer();                                        // 0x82
+    void wvpSetImageAnswer(const uint8_t *payload, uint16_t length);  // 0x83
+    void wvpSetGetAnswer(const uint8_t *payload, uint16_t length);    // 0x84, cut to answerData
+    void wvpSetSetAnswer(const uint8_t *payload, uint16_t length);    // 0x85
+    void wvpSetPingAnswer();                                          // 0x86
+    void wvpSetFactoryResetAnswer();                                  // 0x87
+    void wvpSetLoraReloadAnswer();                                    // 0x90
     // Virtual, like the two reader calls below, only so that a fuzz harness can stand in
     // for the port; nothing in the program overrides them.
     virtual int wvpWaitAnswer();
@@ -438,6 +449,8 @@ public:
 
 private:
     void clearAnswerSlot();
+    void storeStatusAnswer(uint8_t type, const uint8_t *payload, uint16_t length);
+    void storeEmptyAnswer(uint8_t type);
     // Reassembles whatever the port delivered into frames and handles each one.
     void feedReceivedBytes(const QByteArray &bytes);
     void onPortError(int error);

@@ -131,32 +131,94 @@ int qwvp::wvpHandleFrame(const uint8_t *data, uint16_t count)
         wvpHandleDeviceRequest(type, payload, payloadLength);
         return WVP_RESULT_OK;
     case WVP_FRAME_LOGIN | WVP_FRAME_ANSWER:
-    case WVP_FRAME_IMAGE | WVP_FRAME_ANSWER:
-    case WVP_FRAME_SET | WVP_FRAME_ANSWER:
-        // Without a payload the status byte position holds the end delimiter: a refusal.
-        answerType = type;
-        answerStatus = data[4];
-        answerReady = true;
+        wvpSetLoginAnswer(payload, payloadLength);
         return WVP_RESULT_OK;
     case WVP_FRAME_REBOOT | WVP_FRAME_ANSWER:
-    case WVP_FRAME_PING | WVP_FRAME_ANSWER:
-    case WVP_FRAME_FACTORY_RESET | WVP_FRAME_ANSWER:
-    case WVP_FRAME_LORA_RELOAD | WVP_FRAME_ANSWER:
-        answerType = type;
-        answerStatus = 0;
-        answerReady = true;
+        wvpSetRebootAnswer();
+        return WVP_RESULT_OK;
+    case WVP_FRAME_IMAGE | WVP_FRAME_ANSWER:
+        wvpSetImageAnswer(payload, payloadLength);
         return WVP_RESULT_OK;
     case WVP_FRAME_GET | WVP_FRAME_ANSWER:
-        answerLength = payloadLength;
-        answerType = type;
-        answerReady = true;
-        std::memcpy(answerData, payload, payloadLength);
+        wvpSetGetAnswer(payload, payloadLength);
+        return WVP_RESULT_OK;
+    case WVP_FRAME_SET | WVP_FRAME_ANSWER:
+        wvpSetSetAnswer(payload, payloadLength);
+        return WVP_RESULT_OK;
+    case WVP_FRAME_PING | WVP_FRAME_ANSWER:
+        wvpSetPingAnswer();
+        return WVP_RESULT_OK;
+    case WVP_FRAME_FACTORY_RESET | WVP_FRAME_ANSWER:
+        wvpSetFactoryResetAnswer();
+        return WVP_RESULT_OK;
+    case WVP_FRAME_LORA_RELOAD | WVP_FRAME_ANSWER:
+        wvpSetLoraReloadAnswer();
         return WVP_RESULT_OK;
     case WVP_FRAME_DROPPED:
         return WVP_RESULT_OK;
     default:
         return WVP_RESULT_BAD_TYPE;
     }
+}
+
+void qwvp::storeStatusAnswer(uint8_t type, const uint8_t *payload, uint16_t length)
+{
+    answerType = type;
+    // Without a payload the status byte position holds the end delimiter: a refusal.
+    answerStatus = length ? payload[0] : WVP_FRAME_DELIMITER;
+    answerReady = true;
+}
+
+void qwvp::storeEmptyAnswer(uint8_t type)
+{
+    answerType = type;
+    answerStatus = 0;
+    answerReady = true;
+}
+
+void qwvp::wvpSetLoginAnswer(const uint8_t *payload, uint16_t length)
+{
+    storeStatusAnswer(WVP_FRAME_LOGIN | WVP_FRAME_ANSWER, payload, length);
+}
+
+void qwvp::wvpSetRebootAnswer()
+{
+    storeEmptyAnswer(WVP_FRAME_REBOOT | WVP_FRAME_ANSWER);
+}
+
+void qwvp::wvpSetImageAnswer(const uint8_t *payload, uint16_t length)
+{
+    storeStatusAnswer(WVP_FRAME_IMAGE | WVP_FRAME_ANSWER, payload, length);
+}
+
+void qwvp::wvpSetGetAnswer(const uint8_t *payload, uint16_t length)
+{
+    // The status stays as the slot was cleared: a GET answer carries data, not a status.
+    answerLength = qMin<uint16_t>(length, sizeof answerData);
+    answerType = WVP_FRAME_GET | WVP_FRAME_ANSWER;
+    answerReady = true;
+    if (answerLength)
+        std::memcpy(answerData, payload, answerLength);
+}
+
+void qwvp::wvpSetSetAnswer(const uint8_t *payload, uint16_t length)
+{
+    storeStatusAnswer(WVP_FRAME_SET | WVP_FRAME_ANSWER, payload, length);
+}
+
+void qwvp::wvpSetPingAnswer()
+{
+    storeEmptyAnswer(WVP_FRAME_PING | WVP_FRAME_ANSWER);
+}
+
+void qwvp::wvpSetFactoryResetAnswer()
+{
+    storeEmptyAnswer(WVP_FRAME_FACTORY_RESET | WVP_FRAME_ANSWER);
+}
+
+void qwvp::wvpSetLoraReloadAnswer()
+{
+    storeEmptyAnswer(WVP_FRAME_LORA_RELOAD | WVP_FRAME_ANSWER);
 }
 
 int qwvp::wvpWaitAnswer()

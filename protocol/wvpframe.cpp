@@ -25,6 +25,26 @@ uint16_t wvpBuildFrame(const uint8_t *payload, uint16_t payloadLength, uint8_t *
     return 5;
 }
 
+int wvpSplitFrames(const uint8_t *block, uint16_t count, uint16_t offsets[WVP_SPLIT_MAX],
+                   uint16_t lengths[WVP_SPLIT_MAX])
+{
+    int frames = 0;
+    int start = -1;
+    for (uint16_t i = 0; i < count && frames < WVP_SPLIT_MAX; ++i) {
+        if (block[i] != WVP_FRAME_DELIMITER)
+            continue;
+        if (start < 0) {
+            start = i;
+            continue;
+        }
+        offsets[frames] = uint16_t(start);
+        lengths[frames] = uint16_t(i - start + 1);
+        ++frames;
+        start = -1;
+    }
+    return frames;
+}
+
 int wvpHexDigit(char c)
 {
     if (c >= '0' && c <= '9')

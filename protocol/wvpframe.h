@@ -43,6 +43,13 @@ enum WvpLinkMode {
 // Builds a frame into out (at least payloadLength + 5 bytes); returns its total length.
 uint16_t wvpBuildFrame(const uint8_t *payload, uint16_t payloadLength, uint8_t *out, uint8_t type);
 
+enum { WVP_SPLIT_MAX = 255 };
+// Splits a block at its 0x7E bytes (odd ones open a frame, even ones close it) into
+// offsets and lengths of WVP_SPLIT_MAX entries each; returns the closed frames, stopping
+// at WVP_SPLIT_MAX. A frame left open is neither counted nor written.
+int wvpSplitFrames(const uint8_t *block, uint16_t count, uint16_t offsets[WVP_SPLIT_MAX],
+                   uint16_t lengths[WVP_SPLIT_MAX]);
+
 // Hex text, two digits per byte, either case. Returns 0, or 1 at the first non-hex character.
 int wvpHexToBytes(const char *hex, uint8_t *out, uint16_t byteCount);
 // The value of one hexadecimal digit (either case), -1 for any other character.

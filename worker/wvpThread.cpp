@@ -3,6 +3,7 @@
 #include "qwvp.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QThread>
@@ -68,9 +69,28 @@ void wvpThread::getImageProgress(uint32_t pktsize)
 
 void wvpThread::waitMs(int ms)
 {
+    // The devices need the whole pause: a coarse timer may fire up to 5 % early, so the
+    // timer is precise and the clock decides when the pause is over.
+    const qint64 total = qMax<qint64>(0, qint64(ms * waitScale));
+    QElapsedTimer clock;
+    clock.start();
     QEventLoop loop;
-    QTimer::singleShot(qMax(0, int(ms * waitScale)), &loop, &QEventLoop::quit);
-    loop.exec();
+    qint64 left = total;
+    do {
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        left = total - clock.elapsed();
+    } while (left > 0);
+}
+
+void wvpThread::feedReceivedBytes(const QByteArray &bytes)
+{
+    // A lock of this call alone: it keeps no other caller out.
+    QMutex mutex;
+    QMutexLocker lock(&mutex);
+    // Longer blocks are refused by the dispatcher anyway; the cut only keeps the count in range.
+    session->wvpHandleFrame(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                            uint16_t(qMin(bytes.size(), 0xFFFF)));
 }
 
 void wvpThread::setSupportModel(QString &mask)

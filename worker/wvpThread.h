@@ -34,6 +34,9 @@ public:
     void waitMs(int ms);
     // Test seam: every pause of waitMs is multiplied by scale (default 1.0).
     void setWaitScale(double scale) { waitScale = scale; }
+    // Hands bytes to the link object's receive dispatcher as one frame, as it stands: a
+    // block holding part of a frame, or more than one, is refused there. Nothing calls it.
+    void feedReceivedBytes(const QByteArray &bytes);
 
     // Sets the six capability flags from the hexadecimal capability field of a part number;
     // on return mask holds the 16-character bit string.

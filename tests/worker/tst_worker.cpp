@@ -25,6 +25,10 @@ private slots:
     void progress_data();
     void progress();
     void requestRunsInsideAPause();
+    void waitLastsItsTime_data();
+    void waitLastsItsTime();
+    void feedReceivedBytes_data();
+    void feedReceivedBytes();
     void supportModel_data();
     void supportModel();
 
@@ -201,6 +205,69 @@ void tst_Worker::requestRunsInsideAPause()
     timer.restart();
     fixture.run([&] { w->waitMs(5000); });
     QVERIFY(timer.elapsed() < 2000);
+}
+
+void tst_Worker::waitLastsItsTime_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::newRow("2000 ms") << 2000;
+    QTest::newRow("3000 ms") << 3000;
+    QTest::newRow("5000 ms") << 5000;
+}
+
+// Pauses around restarts must last their whole time; a coarse timer fires up to 5 % early.
+void tst_Worker::waitLastsItsTime()
+{
+    QFETCH(int, ms);
+    wvpThread w;
+    QElapsedTimer timer;
+    timer.start();
+    w.waitMs(ms);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= ms, qPrintable(QString("%1 ms").arg(elapsed)));
+}
+
+void tst_Worker::feedReceivedBytes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("blocks");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("whole SET answer") << QList<QByteArray>{QByteArray::fromHex("7e850600027e")} << true << 0x85
+                                      << 2 << QByteArray();
+    QTest::newRow("whole GET answer") << QList<QByteArray>{QByteArray::fromHex("7e840800117e227e")} << true
+                                      << 0x84 << 0 << QByteArray::fromHex("117e22");
+    // Each block is taken as one frame: neither half is one, and nothing joins them.
+    QTest::newRow("GET answer split in two")
+        << QList<QByteArray>{QByteArray::fromHex("7e840800117e"), QByteArray::fromHex("227e")} << false << 0 << 0
+        << QByteArray();
+    QTest::newRow("two answers in one block") << QList<QByteArray>{QByteArray::fromHex("7e8605007e7e8605007e")}
+                                              << false << 0 << 0 << QByteArray();
+}
+
+void tst_Worker::feedReceivedBytes()
+{
+    QFETCH(QList<QByteArray>, blocks);
+    WorkerFixture fixture;
+    wvpThread *w = fixture.worker();
+    bool ready = false;
+    int type = -1;
+    int status = -1;
+    QByteArray data;
+    fixture.run([&] {
+        for (const QByteArray &block : blocks)
+            w->feedReceivedBytes(block);
+        const qwvp *link = w->session;
+        ready = link->answerReady;
+        type = link->answerType;
+        status = link->answerStatus;
+        data = QByteArray(reinterpret_cast<const char *>(link->answerData), link->answerLength);
+    });
+    QTEST(ready, "ready");
+    QTEST(type, "type");
+    QTEST(status, "status");
+    QTEST(data, "data");
 }
 
 void tst_Worker::supportModel_data()
