@@ -59,13 +59,17 @@ int readInto(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize,
     return NFC_RESULT_OK;
 }
 
-// Reads the live block and an image into buffer. True when the exchange ran to its end and
-// the reply holds at least the live block and a trailer; length is what the reply gave.
-bool readImageReply(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t room, uint16_t &length)
+// Reads the live block and an image into buffer, at most one image buffer's worth. True when
+// the exchange ran to its end and the reply holds at least the live block and a trailer;
+// length is what the reply gave.
+bool readImageReply(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize, uint16_t &length)
 {
+    length = 0;
+    if (!buffer)
+        return false;
+    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
     uint8_t request[NFC_BLOCK_SIZE];
     qwvp::nfcBuildRequest(request, NFC_KIND_READ, command, 0, nullptr, 0);
-    length = 0;
     if (link.nfc_read_request(request, buffer, room, length) != 0)
         return false;
     if (length < NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_TRAILER_SIZE || length > room) {
@@ -93,11 +97,8 @@ int qwvp::nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize,
 
 int qwvp::nfc_get_device(uint8_t *buffer, uint16_t bufferSize)
 {
-    if (!buffer)
-        return NFC_RESULT_FAILED;
-    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
     uint16_t length = 0;
-    if (!readImageReply(*this, NFC_READ_DEVICE, buffer, room, length))
+    if (!readImageReply(*this, NFC_READ_DEVICE, buffer, bufferSize, length))
         return NFC_RESULT_FAILED;
 
     // The product name comes from the image just read, through the loopback device.
@@ -303,11 +304,8 @@ int qwvp::nfc_get_read_3(uint8_t *buffer, uint16_t bufferSize, uint16_t *receive
 
 int qwvp::nfc_get_image(uint8_t *buffer, uint16_t bufferSize)
 {
-    if (!buffer)
-        return NFC_RESULT_FAILED;
-    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
     uint16_t length = 0;
-    if (!readImageReply(*this, NFC_READ_IMAGE, buffer, room, length))
+    if (!readImageReply(*this, NFC_READ_IMAGE, buffer, bufferSize, length))
         return NFC_RESULT_FAILED;
     // The stored CRC is always the one after the long image: a reply that ends before it
     // would be checked against bytes the tag never sent.

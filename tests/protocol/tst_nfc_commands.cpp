@@ -30,8 +30,6 @@ private slots:
     void upgradeTagLostAtReconnect();
     void headerOnlyCommands_data();
     void headerOnlyCommands();
-    void imageRead_data();
-    void imageRead();
     void imageDumpHidesPassword_data();
     void imageDumpHidesPassword();
 };
@@ -92,26 +90,37 @@ void tst_NfcCommands::referenceCrcMatchesCheckValue()
     QCOMPARE(SimNfcReader::imageCrc(image), uint32_t(crc32(0xFFFFFFFFUL, bytes(image), 1280)) ^ 0xFFFFFFFFu);
 }
 
+// Read 5 finds the image's size and CRC by the name in it; read 2 always takes the CRC after
+// the long image and reads no name.
 void tst_NfcCommands::getDevice_data()
 {
+    QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("imageSize");
     QTest::addColumn<bool>("corrupt");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("result");
-    QTest::newRow("short image") << QByteArray("2381") << 1024 << false << 0 << 0;
-    QTest::newRow("23Z9 long image") << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("short image") << 5 << QByteArray("2381") << 1024 << false << 0 << 0;
+    QTest::newRow("23Z9 long image") << 5 << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
     // Every Z9 model has the long image, and its CRC after 1280 bytes.
-    QTest::newRow("Z9 long image") << QByteArray("KQ61Z9") << 1280 << false << 0 << 0;
-    QTest::newRow("RI731 long image") << QByteArray("RI731") << 1280 << false << 0 << 0;
-    QTest::newRow("short image, bad CRC") << QByteArray("2381") << 1024 << true << 0 << 1;
-    QTest::newRow("long image, bad CRC") << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
-    QTest::newRow("password refused") << QByteArray("2381") << 1024 << false << 3 << 1;
-    QTest::newRow("long model, short reply") << QByteArray("KQ23Z9") << 1024 << false << 0 << 1;
+    QTest::newRow("Z9 long image") << 5 << QByteArray("KQ61Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("RI731 long image") << 5 << QByteArray("RI731") << 1280 << false << 0 << 0;
+    QTest::newRow("short image, bad CRC") << 5 << QByteArray("2381") << 1024 << true << 0 << 1;
+    QTest::newRow("long image, bad CRC") << 5 << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
+    QTest::newRow("password refused") << 5 << QByteArray("2381") << 1024 << false << 3 << 1;
+    QTest::newRow("long model, short reply") << 5 << QByteArray("KQ23Z9") << 1024 << false << 0 << 1;
+    QTest::newRow("read 2: long image") << 2 << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("read 2: ZV name, CRC still at 1280") << 2 << QByteArray("ZV61") << 1280 << false << 0 << 0;
+    QTest::newRow("read 2: bad CRC at 1280") << 2 << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
+    // Its CRC at 1024 is right, but the one at 1280 never arrived.
+    QTest::newRow("read 2: 1024-byte image") << 2 << QByteArray("ZV61") << 1024 << false << 0 << 1;
+    QTest::newRow("read 2: password refused") << 2 << QByteArray("KQ23Z9") << 1280 << false << 3 << 1;
+    QTest::newRow("read 2: refused") << 2 << QByteArray("KQ23Z9") << 1280 << false << 6 << 1;
 }
 
 void tst_NfcCommands::getDevice()
 {
+    QFETCH(int, command);
     QFETCH(QByteArray, name);
     QFETCH(int, imageSize);
     QFETCH(bool, corrupt);
@@ -120,18 +129,33 @@ void tst_NfcCommands::getDevice()
     const QByteArray live = pattern(128, 5);
     const QByteArray image = imageNamed(name, imageSize);
     reader->setDeviceImage(live, image, corrupt);
+    reader->setReadData(2, reader->deviceImageBytes());
     if (status)
-        reader->setHeaderStatus(5, uint8_t(status));
+        reader->setHeaderStatus(uint8_t(command), uint8_t(status));
+    link->productNameRaw = QStringLiteral("before");
     QByteArray buffer(NFC_IMAGE_BUFFER_SIZE + 16, char(0xAA));
-    QCOMPARE(link->nfc_get_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE), result);
+    // Left over where the long image's CRC goes: the CRC of what arrives, so only a check
+    // of bytes that did arrive can tell.
+    const uint32_t leftOver = SimNfcReader::imageCrc(image);
+    for (int i = 0; i < 4; ++i)
+        buffer[128 + 1280 + i] = char(uint8_t(leftOver >> (8 * i)));
+    auto *out = reinterpret_cast<uint8_t *>(buffer.data());
+    QCOMPARE(command == 5 ? link->nfc_get_device(out, NFC_IMAGE_BUFFER_SIZE)
+                          : link->nfc_get_image(out, NFC_IMAGE_BUFFER_SIZE),
+             result);
     QCOMPARE(buffer.right(16), QByteArray(16, char(0xAA)));
     if (status == 0) {
-        QCOMPARE(link->productNameRaw, QString::fromLatin1(name));
+        // Read 2 takes no name and does not point the loopback device at the image.
+        QCOMPARE(link->productNameRaw, command == 5 ? QString::fromLatin1(name) : QStringLiteral("before"));
+        QCOMPARE(link->nfcImage != nullptr, command == 5);
         QCOMPARE(buffer.left(128 + imageSize), live + image);
     } else {
         QCOMPARE(buffer.left(128), QByteArray(128, char(0xAA)));
     }
-    QCOMPARE(reader->messages().value(0).command, uint8_t(5));
+    const SimNfcReader::Message sent = reader->messages().value(0);
+    QCOMPARE(int(sent.kind), 1);
+    QCOMPARE(int(sent.command), command);
+    QCOMPARE(sent.length, 0);
 }
 
 void tst_NfcCommands::setDevice_data()
@@ -447,60 +471,6 @@ void tst_NfcCommands::headerOnlyCommands()
         QCOMPARE(buffer.left(bufferSize),
                  delivered ? reply + QByteArray(bufferSize - replySize, char(0xAA)) : QByteArray(bufferSize, char(0xAA)));
     }
-}
-
-// Read 2: the live block and the long image, always checked against the CRC at image byte 1280.
-void tst_NfcCommands::imageRead_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("imageSize");
-    QTest::addColumn<bool>("corrupt");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<int>("result");
-    QTest::newRow("long image") << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
-    // Unlike read 5 the name does not move the CRC.
-    QTest::newRow("ZV name, CRC still at 1280") << QByteArray("ZV61") << 1280 << false << 0 << 0;
-    QTest::newRow("CRC at 1280 does not match") << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
-    // Its CRC at 1024 is right, but the one at 1280 never arrived.
-    QTest::newRow("1024-byte image") << QByteArray("ZV61") << 1024 << false << 0 << 1;
-    QTest::newRow("password refused") << QByteArray("KQ23Z9") << 1280 << false << 3 << 1;
-    QTest::newRow("refused") << QByteArray("KQ23Z9") << 1280 << false << 6 << 1;
-}
-
-void tst_NfcCommands::imageRead()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(int, imageSize);
-    QFETCH(bool, corrupt);
-    QFETCH(int, status);
-    QFETCH(int, result);
-    const QByteArray live = pattern(128, 5);
-    const QByteArray image = imageNamed(name, imageSize);
-    QByteArray trailer(6, char(0x33));
-    const uint32_t crc = SimNfcReader::imageCrc(image) ^ (corrupt ? 0x00000100u : 0u);
-    for (int i = 0; i < 4; ++i)
-        trailer[i] = char(uint8_t(crc >> (8 * i)));
-    reader->setReadData(2, live + image + trailer);
-    if (status)
-        reader->setHeaderStatus(2, uint8_t(status));
-    link->productNameRaw = QStringLiteral("before");
-    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE + 16, char(0xAA));
-    // Left over where the long image's CRC goes: the CRC of what arrives, so only a check
-    // of bytes that did arrive can tell.
-    const uint32_t left = SimNfcReader::imageCrc(image);
-    for (int i = 0; i < 4; ++i)
-        buffer[128 + 1280 + i] = char(uint8_t(left >> (8 * i)));
-    QCOMPARE(link->nfc_get_image(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE), result);
-    QCOMPARE(buffer.right(16), QByteArray(16, char(0xAA)));
-    QCOMPARE(buffer.left(128 + imageSize), status ? QByteArray(128 + imageSize, char(0xAA)) : live + image);
-    // No name is read from it and the loopback device is not pointed at it.
-    QCOMPARE(link->productNameRaw, QStringLiteral("before"));
-    QVERIFY(!link->nfcImage);
-    const QList<SimNfcReader::Message> messages = reader->messages();
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(int(messages.at(0).kind), 1);
-    QCOMPARE(int(messages.at(0).command), 2);
-    QCOMPARE(messages.at(0).length, 0);
 }
 
 namespace {
