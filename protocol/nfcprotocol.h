@@ -66,6 +66,9 @@ enum NfcResult {
 };
 
 enum NfcReadCommand {
+    NFC_READ_1 = 1,
+    NFC_READ_IMAGE = 2,
+    NFC_READ_3 = 3,
     NFC_READ_DEVICE = 5,
     NFC_READ_FETCH = 6,
     NFC_READ_COUNTER = 8
@@ -76,8 +79,12 @@ enum NfcWriteCommand {
     NFC_WRITE_POWER_ON = 2,
     NFC_WRITE_POWER_OFF = 3,
     NFC_WRITE_UPGRADE = 4,
+    NFC_WRITE_6 = 6,
     NFC_WRITE_FACTORY_RESET = 7,
     NFC_WRITE_PASSWORD = 8,
+    NFC_WRITE_9 = 9,
+    NFC_WRITE_10 = 10,
+    NFC_WRITE_11 = 11,
     NFC_WRITE_TIME = 12,
     NFC_WRITE_CALIBRATION_MODE = 13,
     NFC_WRITE_COLLECT = 14,
@@ -85,5 +92,8 @@ enum NfcWriteCommand {
     NFC_WRITE_COUNTER = 17,
     NFC_WRITE_OUTPUT_SWITCH = 18
 };
+
+// Write 9 carries this many data bytes after its header.
+enum { NFC_WRITE_9_DATA_SIZE = 16 };
 
 #endif // NFCPROTOCOL_H

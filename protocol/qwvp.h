@@ -366,6 +366,20 @@ public:
     int nfc_set_gpio_switch(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
     int nfc_set_counter(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
     int nfc_set_output_switch(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second);
+    // Reads 1 and 3: the reply data into buffer, at most bufferSize bytes (a longer reply is
+    // refused); received as for nfc_get_fetch.
+    int nfc_get_read_1(uint8_t *buffer, uint16_t bufferSize, uint16_t *received = nullptr);
+    int nfc_get_read_3(uint8_t *buffer, uint16_t bufferSize, uint16_t *received = nullptr);
+    // Read 2: the live block and image into buffer, checked against the CRC-32 stored at
+    // image byte 1280; 0 only when they match.
+    int nfc_get_image(uint8_t *buffer, uint16_t bufferSize);
+    // Writes with a header only: 4 and 6 with nothing inline, 10 and 11 with the password.
+    int nfc_set_upgrade_bare();
+    int nfc_set_write_6();
+    int nfc_set_write_10(const uint8_t *password, uint16_t passwordLength);
+    int nfc_set_write_11(const uint8_t *password, uint16_t passwordLength);
+    // Write 9: the password inline, then NFC_WRITE_9_DATA_SIZE bytes of data.
+    int nfc_set_write_9(const uint8_t *password, uint16_t passwordLength, const uint8_t *data);
 
     // ---- Device side: request handlers used in loopback and on the line
     void wvpHandleDeviceRequest(uint8_t type, const uint8_t *payload, uint16_t length);

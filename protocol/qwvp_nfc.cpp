@@ -101,7 +101,8 @@ int qwvp::nfc_read_request(const uint8_t *request, uint8_t *output, uint16_t out
         const int blocks = (announced + NFC_BLOCK_SIZE - 1) / NFC_BLOCK_SIZE;
         std::printf("===recv_len = %d, recv_num = %d\n", announced, blocks);
         // The device image carries the device password: it is not dumped.
-        const bool image = request[NFC_HEADER_COMMAND] == NFC_READ_DEVICE;
+        const bool image = request[NFC_HEADER_COMMAND] == NFC_READ_DEVICE
+                           || request[NFC_HEADER_COMMAND] == NFC_READ_IMAGE;
         const int secretStart = NFC_IMAGE_OFFSET + NFC_IMG_PASSWORD;
         for (int k = 0; k < blocks && result == 0; ++k) {
             uint8_t block[NFC_BLOCK_SIZE] = {};

@@ -59,6 +59,26 @@ int readInto(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize,
     return NFC_RESULT_OK;
 }
 
+// Reads the live block and an image into buffer, at most one image buffer's worth. True when
+// the exchange ran to its end and the reply holds at least the live block and a trailer;
+// length is what the reply gave.
+bool readImageReply(qwvp &link, uint8_t command, uint8_t *buffer, uint16_t bufferSize, uint16_t &length)
+{
+    length = 0;
+    if (!buffer)
+        return false;
+    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
+    uint8_t request[NFC_BLOCK_SIZE];
+    qwvp::nfcBuildRequest(request, NFC_KIND_READ, command, 0, nullptr, 0);
+    if (link.nfc_read_request(request, buffer, room, length) != 0)
+        return false;
+    if (length < NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_TRAILER_SIZE || length > room) {
+        qDebug() << "nfc image read" << command << "image refused or short" << length;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int qwvp::nfc_get_fetch(uint8_t *buffer, uint16_t bufferSize, uint8_t first, uint8_t second, uint16_t *received)
@@ -77,18 +97,9 @@ int qwvp::nfc_get_counter(uint8_t counter, uint8_t *buffer, uint16_t bufferSize,
 
 int qwvp::nfc_get_device(uint8_t *buffer, uint16_t bufferSize)
 {
-    if (!buffer)
-        return NFC_RESULT_FAILED;
-    const uint16_t room = qMin<uint16_t>(bufferSize, NFC_IMAGE_BUFFER_SIZE);
-    uint8_t request[NFC_BLOCK_SIZE];
-    nfcBuildRequest(request, NFC_KIND_READ, NFC_READ_DEVICE, 0, nullptr, 0);
     uint16_t length = 0;
-    if (nfc_read_request(request, buffer, room, length) != 0)
+    if (!readImageReply(*this, NFC_READ_DEVICE, buffer, bufferSize, length))
         return NFC_RESULT_FAILED;
-    if (length < NFC_LIVE_BLOCK_SIZE + NFC_IMAGE_TRAILER_SIZE || length > room) {
-        qDebug() << "nfc_get_device" << "image refused or short" << length;
-        return NFC_RESULT_FAILED;
-    }
 
     // The product name comes from the image just read, through the loopback device.
     uint8_t *image = buffer + NFC_IMAGE_OFFSET;
@@ -279,4 +290,61 @@ int qwvp::nfc_set_counter(const uint8_t *password, uint16_t passwordLength, uint
 int qwvp::nfc_set_output_switch(const uint8_t *password, uint16_t passwordLength, uint8_t first, uint8_t second)
 {
     return writeInline(*this, NFC_WRITE_OUTPUT_SWITCH, password, passwordLength, {first, second});
+}
+
+int qwvp::nfc_get_read_1(uint8_t *buffer, uint16_t bufferSize, uint16_t *received)
+{
+    return readInto(*this, NFC_READ_1, buffer, bufferSize, {}, nullptr, received);
+}
+
+int qwvp::nfc_get_read_3(uint8_t *buffer, uint16_t bufferSize, uint16_t *received)
+{
+    return readInto(*this, NFC_READ_3, buffer, bufferSize, {}, nullptr, received);
+}
+
+int qwvp::nfc_get_image(uint8_t *buffer, uint16_t bufferSize)
+{
+    uint16_t length = 0;
+    if (!readImageReply(*this, NFC_READ_IMAGE, buffer, bufferSize, length))
+        return NFC_RESULT_FAILED;
+    // The stored CRC is always the one after the long image: a reply that ends before it
+    // would be checked against bytes the tag never sent.
+    const int crcAt = NFC_IMAGE_OFFSET + NFC_IMAGE_SIZE_LONG;
+    qDebug() << QString::asprintf("## imagesize: %d", length);
+    if (length < crcAt + NFC_TRAILER_CRC_SIZE) {
+        qDebug() << "nfc_get_image" << "reply ends before the stored CRC" << length;
+        return NFC_RESULT_FAILED;
+    }
+    const uint32_t computed = crc32Raw(buffer + NFC_IMAGE_OFFSET, length - NFC_LIVE_BLOCK_SIZE - NFC_IMAGE_TRAILER_SIZE);
+    const uint32_t stored = getU32(buffer + crcAt);
+    qDebug() << QString::asprintf("############# %08x", computed);
+    qDebug() << QString::asprintf("############# %08x", stored);
+    return computed == stored ? NFC_RESULT_OK : NFC_RESULT_FAILED;
+}
+
+int qwvp::nfc_set_upgrade_bare()
+{
+    return writeInline(*this, NFC_WRITE_UPGRADE, nullptr, 0);
+}
+
+int qwvp::nfc_set_write_6()
+{
+    return writeInline(*this, NFC_WRITE_6, nullptr, 0);
+}
+
+int qwvp::nfc_set_write_9(const uint8_t *password, uint16_t passwordLength, const uint8_t *data)
+{
+    uint8_t request[NFC_BLOCK_SIZE];
+    nfcBuildRequest(request, NFC_KIND_WRITE, NFC_WRITE_9, NFC_WRITE_9_DATA_SIZE, password, passwordLength);
+    return send_write_param_request_nfc(request, data);
+}
+
+int qwvp::nfc_set_write_10(const uint8_t *password, uint16_t passwordLength)
+{
+    return writeInline(*this, NFC_WRITE_10, password, passwordLength);
+}
+
+int qwvp::nfc_set_write_11(const uint8_t *password, uint16_t passwordLength)
+{
+    return writeInline(*this, NFC_WRITE_11, password, passwordLength);
 }

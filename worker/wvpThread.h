@@ -257,6 +257,10 @@ public:
     void nfcOnOffDevice(QVariantList list);
     // Writes the worker's device image back to the tag in one NFC write.
     void nfcWriteFlash(QVariantList list, bool checkLoraPlan);
+    // Reads the tag's image again and checks the model (product name and part number) against
+    // deviceName and its frequency plan against frequenceName; a mismatch is reported by
+    // commandError. True when they match or when the link is not NFC.
+    bool nfcMatchDevice(const QVariantList &list);
     // The PC's offset from UTC in tenths of an hour, truncated toward zero (+5:30 is 55).
     static int16_t zoneTenths(int offsetSeconds);
 

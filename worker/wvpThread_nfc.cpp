@@ -1,15 +1,19 @@
 // The worker's NFC operations: the reader and tag check that every NFC request runs first,
-// the sensor clock, the power switch and the write of the edited configuration image.
+// the sensor clock, the power switch, the write of the edited configuration image and the
+// check of the tag's model and frequency plan.
 
 #include "wvpThread.h"
 
 #include "AppDirectory.h"
+#include "ZeroEndedText.h"
 #include "qwvp.h"
 #include "wvpThreadBusyGuard.h"
+#include "wvpidentity.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QSettings>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace {
@@ -29,6 +33,24 @@ QString planName(int code)
     if (code < 0 || code > 10 || !names[code])
         return QString();
     return QString::fromLatin1(names[code]);
+}
+
+// The plan names a device of this frequency-plan code may be matched with; empty when any
+// name will do.
+QStringList acceptedPlanNames(int code)
+{
+    switch (code) {
+    case 4: case 6: case 10:
+        return {QStringLiteral("EU868"), QStringLiteral("RU864"), QStringLiteral("IN865")};
+    case 2: case 3: case 5: case 7:
+        return {QStringLiteral("US915"), QStringLiteral("AU915"), QStringLiteral("AS923"), QStringLiteral("KR920")};
+    case 1:
+        return {QStringLiteral("EU433")};
+    case 0:
+        return {QStringLiteral("CN470")};
+    default:
+        return {};
+    }
 }
 
 QString localTimeText()
@@ -192,4 +214,43 @@ void wvpThread::nfcWriteFlash(QVariantList list, bool checkLoraPlan)
     if (result != NFC_RESULT_OK)
         emit commandError(result, CMD_ERROR_NFC_RESULT, QString());
     session->pn532_deinit();
+}
+
+bool wvpThread::nfcMatchDevice(const QVariantList &list)
+{
+    if (!isNfcLink)
+        return true;
+    qDebug() << "nfcMatchDevice" << "before match flash" << localTimeText();
+    if (checkDevBeforeOpt() != 0)
+        return false;
+    const int read = session->nfc_get_device(nfcDeviceImage.bytes, sizeof nfcDeviceImage.bytes);
+    // The buffer now holds this read: only a checked one may go back to a tag.
+    nfcImageFromTag = read == NFC_RESULT_OK;
+    // The read leaves the loopback device on the default layout; the plan code is in the
+    // LoRa section of this image's own model.
+    session->nfc_map_device_image(nfcDeviceImage.image(), session->productNameRaw);
+
+    char name[WVP_PRODUCT_NAME_FIELD] = {};
+    session->wvp_get_product_name(name);
+    char pn[WVP_PN_FIELD] = {};
+    session->wvp_get_pn(pn);
+    const QString model = zeroEndedText(name, sizeof name) + zeroEndedText(pn, sizeof pn);
+    uint8_t parameters[PLAN_READ_LENGTH] = {};
+    session->wvp_get_lora_param(PLAN_READ_INDEX, PLAN_READ_LENGTH, parameters, sizeof parameters);
+    const int planCode = parameters[PLAN_READ_LENGTH - 1];
+
+    const QVariantMap request = list.value(0).toMap();
+    const QString deviceName = request.value(QStringLiteral("deviceName")).toString();
+    const QString frequenceName = request.value(QStringLiteral("frequenceName")).toString();
+    qDebug() << "nfcMatchDevice" << model << deviceName << planCode << frequenceName;
+    const QStringList plans = acceptedPlanNames(planCode);
+    if ((!plans.isEmpty() && !plans.contains(frequenceName)) || deviceName != model) {
+        // Count 9: the window shows the text given here.
+        emit commandError(9, CMD_ERROR_NFC_RESULT, tr("Failed.Unmatched device model or LoRa frequency."));
+        return false;
+    }
+    // A blocking sleep, not waitMs: no queued request runs inside it.
+    blockMs(1500);
+    qDebug() << "nfcMatchDevice" << "after match flash" << localTimeText();
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "SimReaderFixture.h"
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <zlib.h>
 
 // The NFC commands against the simulated sensor behind the tag.
@@ -26,6 +28,10 @@ private slots:
     void upgrade();
     void upgradeHeaderRefused();
     void upgradeTagLostAtReconnect();
+    void headerOnlyCommands_data();
+    void headerOnlyCommands();
+    void imageDumpHidesPassword_data();
+    void imageDumpHidesPassword();
 };
 
 static const QByteArray PASSWORD = "123456";
@@ -84,26 +90,37 @@ void tst_NfcCommands::referenceCrcMatchesCheckValue()
     QCOMPARE(SimNfcReader::imageCrc(image), uint32_t(crc32(0xFFFFFFFFUL, bytes(image), 1280)) ^ 0xFFFFFFFFu);
 }
 
+// Read 5 finds the image's size and CRC by the name in it; read 2 always takes the CRC after
+// the long image and reads no name.
 void tst_NfcCommands::getDevice_data()
 {
+    QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("imageSize");
     QTest::addColumn<bool>("corrupt");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("result");
-    QTest::newRow("short image") << QByteArray("2381") << 1024 << false << 0 << 0;
-    QTest::newRow("23Z9 long image") << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("short image") << 5 << QByteArray("2381") << 1024 << false << 0 << 0;
+    QTest::newRow("23Z9 long image") << 5 << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
     // Every Z9 model has the long image, and its CRC after 1280 bytes.
-    QTest::newRow("Z9 long image") << QByteArray("KQ61Z9") << 1280 << false << 0 << 0;
-    QTest::newRow("RI731 long image") << QByteArray("RI731") << 1280 << false << 0 << 0;
-    QTest::newRow("short image, bad CRC") << QByteArray("2381") << 1024 << true << 0 << 1;
-    QTest::newRow("long image, bad CRC") << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
-    QTest::newRow("password refused") << QByteArray("2381") << 1024 << false << 3 << 1;
-    QTest::newRow("long model, short reply") << QByteArray("KQ23Z9") << 1024 << false << 0 << 1;
+    QTest::newRow("Z9 long image") << 5 << QByteArray("KQ61Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("RI731 long image") << 5 << QByteArray("RI731") << 1280 << false << 0 << 0;
+    QTest::newRow("short image, bad CRC") << 5 << QByteArray("2381") << 1024 << true << 0 << 1;
+    QTest::newRow("long image, bad CRC") << 5 << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
+    QTest::newRow("password refused") << 5 << QByteArray("2381") << 1024 << false << 3 << 1;
+    QTest::newRow("long model, short reply") << 5 << QByteArray("KQ23Z9") << 1024 << false << 0 << 1;
+    QTest::newRow("read 2: long image") << 2 << QByteArray("KQ23Z9") << 1280 << false << 0 << 0;
+    QTest::newRow("read 2: ZV name, CRC still at 1280") << 2 << QByteArray("ZV61") << 1280 << false << 0 << 0;
+    QTest::newRow("read 2: bad CRC at 1280") << 2 << QByteArray("KQ23Z9") << 1280 << true << 0 << 1;
+    // Its CRC at 1024 is right, but the one at 1280 never arrived.
+    QTest::newRow("read 2: 1024-byte image") << 2 << QByteArray("ZV61") << 1024 << false << 0 << 1;
+    QTest::newRow("read 2: password refused") << 2 << QByteArray("KQ23Z9") << 1280 << false << 3 << 1;
+    QTest::newRow("read 2: refused") << 2 << QByteArray("KQ23Z9") << 1280 << false << 6 << 1;
 }
 
 void tst_NfcCommands::getDevice()
 {
+    QFETCH(int, command);
     QFETCH(QByteArray, name);
     QFETCH(int, imageSize);
     QFETCH(bool, corrupt);
@@ -112,18 +129,33 @@ void tst_NfcCommands::getDevice()
     const QByteArray live = pattern(128, 5);
     const QByteArray image = imageNamed(name, imageSize);
     reader->setDeviceImage(live, image, corrupt);
+    reader->setReadData(2, reader->deviceImageBytes());
     if (status)
-        reader->setHeaderStatus(5, uint8_t(status));
+        reader->setHeaderStatus(uint8_t(command), uint8_t(status));
+    link->productNameRaw = QStringLiteral("before");
     QByteArray buffer(NFC_IMAGE_BUFFER_SIZE + 16, char(0xAA));
-    QCOMPARE(link->nfc_get_device(reinterpret_cast<uint8_t *>(buffer.data()), NFC_IMAGE_BUFFER_SIZE), result);
+    // Left over where the long image's CRC goes: the CRC of what arrives, so only a check
+    // of bytes that did arrive can tell.
+    const uint32_t leftOver = SimNfcReader::imageCrc(image);
+    for (int i = 0; i < 4; ++i)
+        buffer[128 + 1280 + i] = char(uint8_t(leftOver >> (8 * i)));
+    auto *out = reinterpret_cast<uint8_t *>(buffer.data());
+    QCOMPARE(command == 5 ? link->nfc_get_device(out, NFC_IMAGE_BUFFER_SIZE)
+                          : link->nfc_get_image(out, NFC_IMAGE_BUFFER_SIZE),
+             result);
     QCOMPARE(buffer.right(16), QByteArray(16, char(0xAA)));
     if (status == 0) {
-        QCOMPARE(link->productNameRaw, QString::fromLatin1(name));
+        // Read 2 takes no name and does not point the loopback device at the image.
+        QCOMPARE(link->productNameRaw, command == 5 ? QString::fromLatin1(name) : QStringLiteral("before"));
+        QCOMPARE(link->nfcImage != nullptr, command == 5);
         QCOMPARE(buffer.left(128 + imageSize), live + image);
     } else {
         QCOMPARE(buffer.left(128), QByteArray(128, char(0xAA)));
     }
-    QCOMPARE(reader->messages().value(0).command, uint8_t(5));
+    const SimNfcReader::Message sent = reader->messages().value(0);
+    QCOMPARE(int(sent.kind), 1);
+    QCOMPARE(int(sent.command), command);
+    QCOMPARE(sent.length, 0);
 }
 
 void tst_NfcCommands::setDevice_data()
@@ -334,6 +366,164 @@ void tst_NfcCommands::upgradeTagLostAtReconnect()
     QCOMPARE(link->nfc_set_upgrade_request(bytes(file), 1056, bytes(PASSWORD), 6, false, 0), 1);
     QCOMPARE(reader->events(), (QStringList{"request w4 32", "reader 52", "reader 14", "reader 4a", "reader 52"}));
     QVERIFY(!link->nfcReportProgress);
+}
+
+enum HeaderOnlyOp { Read1, Read3, UpgradeBare, Write6, Write9, Write10, Write11 };
+
+// The commands that are one request header and one exchange, nothing more.
+void tst_NfcCommands::headerOnlyCommands_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("password"); // header bytes 15-20
+    QTest::addColumn<QByteArray>("data");     // write data the sensor received
+    QTest::addColumn<int>("replySize");       // read data the sensor has ready
+    QTest::addColumn<int>("headerStatus");    // -1: the sensor's own rule
+    QTest::addColumn<int>("finalStatus");
+    QTest::addColumn<bool>("tag");
+    QTest::addColumn<int>("result");
+    const QByteArray none(6, '\0');
+    const QByteArray sixteen = pattern(16, 41);
+    // Reads into a buffer of 100 bytes.
+    QTest::newRow("read 1") << int(Read1) << 1 << 1 << none << QByteArray() << 100 << -1 << 0 << true << 0;
+    QTest::newRow("read 3, two blocks") << int(Read3) << 1 << 3 << none << QByteArray() << 70 << -1 << 0 << true << 0;
+    QTest::newRow("read 1, nothing to read") << int(Read1) << 1 << 1 << none << QByteArray() << 0 << -1 << 0 << true
+                                             << 0;
+    QTest::newRow("read 3, more than the buffer") << int(Read3) << 1 << 3 << none << QByteArray() << 101 << -1 << 0
+                                                  << true << 1;
+    QTest::newRow("read 1, refused") << int(Read1) << 1 << 1 << none << QByteArray() << 100 << 6 << 0 << true << 1;
+    QTest::newRow("read 3, password refused") << int(Read3) << 1 << 3 << none << QByteArray() << 100 << 3 << 0
+                                              << true << 3;
+    QTest::newRow("read 1, silent tag") << int(Read1) << 1 << 1 << none << QByteArray() << 100 << -1 << 0 << false
+                                        << 1;
+    // The bare write 4 carries no password: a sensor that asks for one refuses it.
+    QTest::newRow("write 4 bare") << int(UpgradeBare) << 2 << 4 << none << QByteArray() << 0 << 0 << 0 << true << 0;
+    QTest::newRow("write 4 bare, password wanted") << int(UpgradeBare) << 2 << 4 << none << QByteArray() << 0 << -1
+                                                   << 0 << true << 3;
+    QTest::newRow("write 6") << int(Write6) << 2 << 6 << none << QByteArray() << 0 << -1 << 0 << true << 0;
+    QTest::newRow("write 9") << int(Write9) << 2 << 9 << PASSWORD << sixteen << 0 << -1 << 0 << true << 0;
+    QTest::newRow("write 9, password refused") << int(Write9) << 2 << 9 << PASSWORD << QByteArray() << 0 << 3 << 0
+                                               << true << 3;
+    QTest::newRow("write 9, final reply refused") << int(Write9) << 2 << 9 << PASSWORD << sixteen << 0 << -1 << 3
+                                                  << true << 1;
+    QTest::newRow("write 9, silent tag") << int(Write9) << 2 << 9 << PASSWORD << QByteArray() << 0 << -1 << 0 << false
+                                         << 1;
+    QTest::newRow("write 10") << int(Write10) << 2 << 10 << PASSWORD << QByteArray() << 0 << -1 << 0 << true << 0;
+    QTest::newRow("write 10, refused") << int(Write10) << 2 << 10 << PASSWORD << QByteArray() << 0 << 6 << 0 << true
+                                       << 1;
+    QTest::newRow("write 11") << int(Write11) << 2 << 11 << PASSWORD << QByteArray() << 0 << -1 << 0 << true << 0;
+    QTest::newRow("write 11, silent tag") << int(Write11) << 2 << 11 << PASSWORD << QByteArray() << 0 << -1 << 0
+                                          << false << 1;
+}
+
+void tst_NfcCommands::headerOnlyCommands()
+{
+    QFETCH(int, op);
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, data);
+    QFETCH(int, replySize);
+    QFETCH(int, headerStatus);
+    QFETCH(int, finalStatus);
+    QFETCH(bool, tag);
+    QFETCH(int, result);
+    const QByteArray reply = pattern(replySize, 29);
+    reader->setReadData(uint8_t(command), reply);
+    if (headerStatus >= 0)
+        reader->setHeaderStatus(uint8_t(command), uint8_t(headerStatus));
+    reader->setFinalStatus(uint8_t(command), uint8_t(finalStatus));
+    reader->setTagPresent(tag);
+    const int bufferSize = 100;
+    QByteArray buffer(bufferSize + 16, char(0xAA)); // 16 guard bytes after the buffer
+    auto *out = reinterpret_cast<uint8_t *>(buffer.data());
+    uint16_t received = 0xBEEF;
+    const QByteArray sixteen = pattern(16, 41);
+    int got = -1;
+    switch (op) {
+    case Read1: got = link->nfc_get_read_1(out, bufferSize, &received); break;
+    case Read3: got = link->nfc_get_read_3(out, bufferSize, &received); break;
+    case UpgradeBare: got = link->nfc_set_upgrade_bare(); break;
+    case Write6: got = link->nfc_set_write_6(); break;
+    case Write9: got = link->nfc_set_write_9(bytes(PASSWORD), 6, bytes(sixteen)); break;
+    case Write10: got = link->nfc_set_write_10(bytes(PASSWORD), 6); break;
+    case Write11: got = link->nfc_set_write_11(bytes(PASSWORD), 6); break;
+    }
+    QCOMPARE(got, result);
+    QCOMPARE(buffer.right(16), QByteArray(16, char(0xAA)));
+
+    const QList<SimNfcReader::Message> messages = reader->messages();
+    QCOMPARE(messages.size(), tag ? 1 : 0);
+    if (tag) {
+        const SimNfcReader::Message &sent = messages.at(0);
+        QCOMPARE(sent.header.left(9).toHex(), QByteArray("4d3c2b1a7856341201"));
+        QCOMPARE(int(sent.kind), kind);
+        QCOMPARE(int(sent.command), command);
+        QCOMPARE(sent.length, command == 9 ? 16 : 0);
+        QCOMPARE(sent.header.mid(15, 6), password);
+        QCOMPARE(sent.header.mid(21), QByteArray(43, '\0'));
+        QCOMPARE(sent.data, data);
+    }
+    if (op == Read1 || op == Read3) {
+        const bool delivered = result == 0;
+        QCOMPARE(int(received), delivered ? replySize : 0);
+        QCOMPARE(buffer.left(bufferSize),
+                 delivered ? reply + QByteArray(bufferSize - replySize, char(0xAA)) : QByteArray(bufferSize, char(0xAA)));
+    }
+}
+
+namespace {
+
+// What the call printed to the process's standard output.
+template <typename Call>
+QByteArray standardOutputOf(Call call)
+{
+    std::fflush(stdout);
+    char path[] = "/tmp/nfcdumpXXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(file, STDOUT_FILENO);
+    call();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    QFile printed(QString::fromLatin1(path));
+    printed.open(QIODevice::ReadOnly);
+    const QByteArray text = printed.readAll();
+    close(file);
+    unlink(path);
+    return text;
+}
+
+} // namespace
+
+void tst_NfcCommands::imageDumpHidesPassword_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("read 5") << 5;
+    QTest::newRow("read 2") << 2;
+}
+
+void tst_NfcCommands::imageDumpHidesPassword()
+{
+    QFETCH(int, command);
+    const QByteArray secret = "Qv7#pZ";
+    QByteArray image = imageNamed("ZV61", 1280);
+    image.replace(141, 6, secret);
+    reader->setDeviceImage(QByteArray(), image);
+    reader->setReadData(2, reader->deviceImageBytes());
+    QByteArray buffer(NFC_IMAGE_BUFFER_SIZE, '\0');
+    auto *out = reinterpret_cast<uint8_t *>(buffer.data());
+    const QByteArray printed = standardOutputOf([&] {
+        if (command == 5)
+            link->nfc_get_device(out, NFC_IMAGE_BUFFER_SIZE);
+        else
+            link->nfc_get_image(out, NFC_IMAGE_BUFFER_SIZE);
+    });
+    QCOMPARE(buffer.mid(128 + 141, 6), secret); // it was read
+    QVERIFY(printed.contains(QByteArray(12, '*')));
+    QVERIFY(!printed.contains(secret.toHex()));
 }
 
 QTEST_GUILESS_MAIN(tst_NfcCommands)

@@ -15,8 +15,8 @@
 #include <cstring>
 
 // The worker's NFC operations against the simulated reader and tag: the reader and tag
-// check, the power switch, and the write of the configuration image with its layouts,
-// plan check and write counters.
+// check, the power switch, the write of the configuration image with its layouts, plan
+// check and write counters, and the check of the tag's model and frequency plan.
 class tst_NfcOperations : public QObject
 {
     Q_OBJECT
@@ -34,8 +34,16 @@ private slots:
     void writeCounters();
     void loraPlanCheck_data();
     void loraPlanCheck();
+    void matchDevice_data();
+    void matchDevice();
+    void matchDeviceWithoutTag_data();
+    void matchDeviceWithoutTag();
+    void matchDeviceSleepsBlocking();
 
 private:
+    // The sensor behind the tag serves the fixture image; the worker's buffer starts empty.
+    void serveImage(const QString &product, bool corrupt = false);
+
     // A worker connected to the reader with the fixture image in its buffer, mapped for product.
     void prepare(const QString &product);
 
@@ -73,6 +81,7 @@ QVariantList request(const QVariantMap &extra = QVariantMap())
 }
 
 const QStringList FOUND{"stage 2 0", "stage 3 0"};
+const QString UNMATCHED = QStringLiteral("error 9 14 Failed.Unmatched device model or LoRa frequency.");
 
 } // namespace
 
@@ -341,6 +350,151 @@ void tst_NfcOperations::loraPlanCheck()
     QCOMPARE(kept, lastJoinType);
     // A mismatch only delays the write.
     QCOMPARE(requestsOf(*reader), QStringList{"request w1 1030"});
+}
+
+void tst_NfcOperations::serveImage(const QString &product, bool corrupt)
+{
+    const bool longImage = product == QLatin1String("RI731");
+    if (longImage) {
+        // Named by the long name; part number "B3-A12" from the pieces at 69 and 64.
+        image.putImage(0, "0000");
+        image.putImage(46, NfcImageFixture::padded("RI731", 8));
+        image.putImage(64, "A12");
+        image.putImage(69, "B3");
+    } else {
+        // Part number "Y6V1-0001" from the pieces at 92 and 101.
+        image.putImage(0, product.toLatin1());
+        image.putImage(92, "Y6V1");
+        image.putImage(101, "0001");
+    }
+    const int size = longImage ? 1280 : 1024;
+    reader->setDeviceImage(image.bytes.left(NfcImageFixture::LiveSize), image.imageBytes(0, size), corrupt);
+    fixture->connectNfc(reader->portPath());
+    reader->clearLog();
+}
+
+void tst_NfcOperations::matchDevice_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("planCode");
+    QTest::addColumn<QString>("deviceName");
+    QTest::addColumn<QString>("frequenceName");
+    QTest::addColumn<bool>("corrupt");
+    QTest::addColumn<bool>("matched");
+    const QString zv = QStringLiteral("ZV61Y6V1-0001");
+    QTest::newRow("code 6 takes EU868") << "ZV61" << 6 << zv << "EU868" << false << true;
+    QTest::newRow("code 10 takes IN865") << "ZV61" << 10 << zv << "IN865" << false << true;
+    QTest::newRow("code 6 refuses US915") << "ZV61" << 6 << zv << "US915" << false << false;
+    QTest::newRow("code 3 takes KR920") << "ZV61" << 3 << zv << "KR920" << false << true;
+    QTest::newRow("code 7 refuses EU868") << "ZV61" << 7 << zv << "EU868" << false << false;
+    QTest::newRow("code 1 takes EU433") << "ZV61" << 1 << zv << "EU433" << false << true;
+    QTest::newRow("code 1 refuses CN470") << "ZV61" << 1 << zv << "CN470" << false << false;
+    QTest::newRow("code 0 takes CN470") << "ZV61" << 0 << zv << "CN470" << false << true;
+    QTest::newRow("code 0 refuses AS923") << "ZV61" << 0 << zv << "AS923" << false << false;
+    QTest::newRow("names are case-sensitive") << "ZV61" << 4 << zv << "eu868" << false << false;
+    QTest::newRow("code 8: any plan name") << "ZV61" << 8 << zv << "whatever" << false << true;
+    QTest::newRow("code 8: the model still counts") << "ZV61" << 8 << "ZV61Y6V1" << "whatever" << false << false;
+    QTest::newRow("other model, plan matches") << "ZV61" << 4 << "ZV62Y6V1-0001" << "EU868" << false << false;
+    QTest::newRow("long image: plan from its own section") << "RI731" << 2 << "RI731B3-A12" << "US915" << false
+                                                           << true;
+    QTest::newRow("long image, other plan") << "RI731" << 2 << "RI731B3-A12" << "EU868" << false << false;
+    QTest::newRow("image fails its check: still compared") << "ZV61" << 4 << zv << "EU868" << true << true;
+}
+
+void tst_NfcOperations::matchDevice()
+{
+    QFETCH(QString, product);
+    QFETCH(int, planCode);
+    QFETCH(QString, deviceName);
+    QFETCH(QString, frequenceName);
+    QFETCH(bool, corrupt);
+    QFETCH(bool, matched);
+    // The plan code is LoRa parameter 205 of the model's section; the other layout's byte
+    // holds a code of another group.
+    const bool longImage = product == QLatin1String("RI731");
+    image.putImage((longImage ? 1024 : 768) + 205, QByteArray(1, char(planCode)));
+    if (longImage)
+        image.putImage(768 + 205, QByteArray(1, char(4)));
+    serveImage(product, corrupt);
+    wvpThread *w = fixture->worker();
+    RequestSignalLog log(w);
+    bool got = !matched;
+    bool writable = !corrupt;
+    fixture->run([&] {
+        w->nfcImageFromTag = corrupt; // what an earlier read left
+        got = w->nfcMatchDevice(request({{"deviceName", deviceName}, {"frequenceName", frequenceName}}));
+        writable = w->nfcImageFromTag;
+    });
+    QCOMPARE(got, matched);
+    QCOMPARE(log.take(), matched ? FOUND : FOUND + QStringList{UNMATCHED});
+    QCOMPARE(requestsOf(*reader), QStringList{"request r5 0"});
+    // Only an image that passed its check may be written back.
+    QCOMPARE(writable, !corrupt);
+}
+
+void tst_NfcOperations::matchDeviceWithoutTag_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("readerPresent");
+    QTest::addColumn<bool>("tagPresent");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("serial link: nothing to check") << true << true << true << true << QStringList();
+    QTest::newRow("reader absent") << false << false << true << false << QStringList{"stage 2 1"};
+    QTest::newRow("no tag") << false << true << false << false << QStringList{"stage 2 0", "stage 3 1"};
+}
+
+void tst_NfcOperations::matchDeviceWithoutTag()
+{
+    QFETCH(bool, serial);
+    QFETCH(bool, readerPresent);
+    QFETCH(bool, tagPresent);
+    QFETCH(bool, matched);
+    QFETCH(QStringList, events);
+    image.putImage(768 + 205, QByteArray(1, char(4)));
+    serveImage(QStringLiteral("ZV61"));
+    if (serial) {
+        // The serial login goes to the reader's line, and no one answers it.
+        fixture->shortenWaits();
+        QCOMPARE(fixture->connectSerial(reader->portPath()), 6);
+        reader->clearLog();
+    }
+    reader->setReaderPresent(readerPresent);
+    reader->setTagPresent(tagPresent);
+    wvpThread *w = fixture->worker();
+    RequestSignalLog log(w);
+    bool got = !matched;
+    // A model and plan that would not match: only the link decides.
+    fixture->run([&] { got = w->nfcMatchDevice(request({{"deviceName", "KQ7"}, {"frequenceName", "US915"}})); });
+    QCOMPARE(got, matched);
+    QCOMPARE(log.take(), events);
+    QCOMPARE(requestsOf(*reader), QStringList());
+    if (serial) // not even a reader command
+        QCOMPARE(reader->frames(), QList<QByteArray>());
+}
+
+// The pause after a match blocks the worker thread: a request queued meanwhile waits for it.
+void tst_NfcOperations::matchDeviceSleepsBlocking()
+{
+    image.putImage(768 + 205, QByteArray(1, char(4)));
+    serveImage(QStringLiteral("ZV61"));
+    wvpThread *w = fixture->worker();
+    bool ranInside = true;
+    bool got = false;
+    qint64 elapsed = 0;
+    fixture->run([&] {
+        w->setWaitScale(1.0);
+        bool queuedRan = false;
+        QMetaObject::invokeMethod(w, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+        QElapsedTimer timer;
+        timer.start();
+        got = w->nfcMatchDevice(request({{"deviceName", "ZV61Y6V1-0001"}, {"frequenceName", "EU868"}}));
+        elapsed = timer.elapsed();
+        ranInside = queuedRan;
+    });
+    QVERIFY(got);
+    QVERIFY(!ranInside);
+    QVERIFY2(elapsed >= 1500, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(tst_NfcOperations)
