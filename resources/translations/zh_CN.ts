@@ -2496,6 +2496,10 @@ Supply State</source>
         <translation>输出%1</translation>
     </message>
     <message>
+        <source>Failed.Unmatched device model or LoRa frequency.</source>
+        <translation>失败。设备型号或LoRa频段不匹配。</translation>
+    </message>
+    <message>
         <source>%1 File Open</source>
         <translation>打开%1文件</translation>
     </message>
