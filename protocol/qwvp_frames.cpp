@@ -165,7 +165,7 @@ void qwvp::storeStatusAnswer(uint8_t type, const uint8_t *payload, uint16_t leng
 {
     answerType = type;
     // Without a payload the status byte position holds the end delimiter: a refusal.
-    answerStatus = length ? payload[0] : WVP_FRAME_DELIMITER;
+    answerStatus = length ? int(payload[0]) : int(WVP_FRAME_DELIMITER);
     answerReady = true;
 }
 
