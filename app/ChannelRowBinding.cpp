@@ -113,10 +113,15 @@ void ChannelRowBinding::buildFetchMark(QWidget *mark, QParallelAnimationGroup *g
 
 void ChannelRowBinding::prepareTypeCombo(QComboBox *type)
 {
+    setTypeCodes(type);
+    type->view()->setFixedWidth(280);
+}
+
+void ChannelRowBinding::setTypeCodes(QComboBox *type)
+{
     const QVector<int> &codes = ChannelRowModel::typeCodes();
     for (int item = 0; item < codes.size() && item < type->count(); ++item)
         type->setItemData(item, codes.at(item), Qt::UserRole);
-    type->view()->setFixedWidth(280);
 }
 
 void ChannelRowBinding::applyTypeRule(const ChannelRowModel::TypeRule &rule, QCheckBox *sign, QLineEdit *places)

@@ -55,6 +55,8 @@ public:
 
     // A type combo's items carry their type codes; its list is wide enough for the longest.
     static void prepareTypeCombo(QComboBox *type);
+    // The type codes alone, on the items the combo has.
+    static void setTypeCodes(QComboBox *type);
     // A register type's rule on the row's sign box and decimal places (null: no such column).
     static void applyTypeRule(const ChannelRowModel::TypeRule &rule, QCheckBox *sign, QLineEdit *places);
 

@@ -150,7 +150,6 @@ QList<NamedWidget> names()
     };
     for (Names combos : {levelCombos, thenCombos, commandCombos, serialPortCombos, timeUnitCombos})
         add("QComboBox", combos);
-    add("QWidget", {"upgradeBootloader_frame"});
     for (Names edits : {digitEdits, freeTextEdits, hexKeyEdits, nameEdits, apnEdits, passwordEdits, dutyCycleEdits,
                         pinEdits, frequencyEdits, phoneEdits})
         add("QLineEdit", edits);
@@ -166,14 +165,8 @@ void setCommandAndApplicationData(QWidget *root, const QString &configPath)
         QCoreApplication::translate("zelkTool", "will be de-activate "),
         QCoreApplication::translate("zelkTool", "will change state"),
         QCoreApplication::translate("zelkTool", "will follow the input to change")};
-    for (const char *name : levelCombos) {
-        if (QComboBox *combo = widget<QComboBox>(root, QLatin1String(name))) {
-            combo->setCurrentIndex(0);
-            setData(root, QLatin1String(name), levels);
-        }
-    }
-    if (QWidget *frame = widget<QWidget>(root, QStringLiteral("upgradeBootloader_frame")))
-        frame->hide();
+    for (const char *name : levelCombos)
+        setData(root, QLatin1String(name), levels);
     setData(root, QStringLiteral("if_cbx"), indexes(14));
     for (const char *name : thenCombos)
         setData(root, QLatin1String(name), indexes(7));
@@ -181,11 +174,6 @@ void setCommandAndApplicationData(QWidget *root, const QString &configPath)
     setData(root, QStringLiteral("smsCodeType_cbx"), {0, 4, 8});
     setData(root, QStringLiteral("applicationMode_cbx"), {1, 0});
     setData(root, QStringLiteral("contentFormat_cbx"), {0, 1});
-    setUpdateHostData(root, configPath);
-}
-
-void setUpdateHostData(QWidget *root, const QString &configPath)
-{
     QVariantList hosts;
     for (const QString &host : SettingsFile::updateHostNames(configPath))
         hosts << host;

@@ -19,12 +19,10 @@ struct NamedWidget
 // Every object name the set-up functions look up.
 QList<NamedWidget> names();
 
-// inputLevel_cbx, level1-3_cbx (set to their first item), if_cbx, then1-3_cbx, smsCodeType_cbx,
-// applicationMode_cbx, contentFormat_cbx and checkForUpdate_cbx (update server host names
-// from configPath).
+// inputLevel_cbx, level1-3_cbx (the output level texts in the language installed now),
+// if_cbx, then1-3_cbx, smsCodeType_cbx, applicationMode_cbx, contentFormat_cbx and
+// checkForUpdate_cbx (update server host names from configPath).
 void setCommandAndApplicationData(QWidget *root, const QString &configPath);
-// checkForUpdate_cbx alone: run again after each translation pass, which rebuilds its items.
-void setUpdateHostData(QWidget *root, const QString &configPath);
 // mudbusStatus_cbx and the data, stop and parity bits and protocol of the RS485 and RS232 tabs.
 void setModbusData(QWidget *root);
 // The eighteen time-unit combo boxes: the unit's length in milliseconds.

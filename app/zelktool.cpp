@@ -125,11 +125,13 @@ void zelkTool::buildSecondStage()
     actionStatusTimer->setInterval(3000);
     connect(actionStatusTimer, &QTimer::timeout, this, &zelkTool::onActionStatusTimeout);
 
-    PageInputSetup::setCommandAndApplicationData(this, AppDirectory::configFile());
+    for (QComboBox *level : {ui->level1_cbx, ui->level2_cbx, ui->level3_cbx})
+        level->setCurrentIndex(0);
+    ui->upgradeBootloader_frame->hide();
+    attachItemData();
 
     connect(ui->rs485Bridge_cb, &QCheckBox::clicked, ui->rs485BridgePort_frame, &QWidget::setVisible);
 
-    PageInputSetup::setModbusData(this);
     hideLanguageButton();
     connect(dtuExitTimer, &QTimer::timeout, this, &zelkTool::onRs232DTUExitSlot);
     // The Modbus-family page and the cellular MQTT TLS group share the AWS certificate slots.
@@ -164,7 +166,6 @@ void zelkTool::buildSecondStage()
     for (QTextEdit *text : {ui->ifContain_textedit, ui->thenContent1_textedit, ui->thenContent2_textedit,
                             ui->thenContent3_textedit})
         connect(text, &QTextEdit::textChanged, this, &zelkTool::onTextEditTextChanged);
-    PageInputSetup::setTimeUnitData(this);
     PageInputSetup::setValidators(this);
     for (QWidget *w : {ui->pinNum_lineEdit, ui->oldPwd_lineEdit, ui->newPwd_lineEdit, ui->reNewPwd_lineEdit,
                        ui->mudbusOldPwd_lineedit, ui->mudbusNewPwd_lineedit, ui->mudbusReNewPwd_lineedit})
@@ -195,6 +196,17 @@ void zelkTool::buildSecondStage()
     setupZ9Page();
     setupConfigExport();
     loadSerialConfig();
+}
+
+void zelkTool::attachItemData()
+{
+    PageInputSetup::setCommandAndApplicationData(this, AppDirectory::configFile());
+    attachApplicationModeData();
+    PageInputSetup::setModbusData(this);
+    attachZ9SerialData();
+    PageInputSetup::setTimeUnitData(this);
+    attachChannelTypeData();
+    attachDeviceSettingData();
 }
 
 zelkTool::~zelkTool()
@@ -286,6 +298,7 @@ void zelkTool::on_min_btn_2_clicked()
     }
     formTexts->retranslate(this);
     deviceSettingUi->retranslate();
+    attachItemData();
     languageApplied();
     retranslateGpioCounters();
     retranslateStatusActions();

@@ -379,6 +379,9 @@ private:
 
     // Construction: the dialogs, the worker, timers and the page widgets' data
     void buildSecondStage();
+    // The item data of the combo boxes that the pages select and send by it; the language
+    // toggle gives it again, as its passes take it away with the items.
+    void attachItemData();
 
     // Window chrome; the side-menu entry of the page shown stands out
     void hideLanguageButton();
@@ -507,6 +510,7 @@ private:
 
     // Device-setting page: set-up, rows and kept device values
     void setupDeviceSettingPage();
+    void attachDeviceSettingData();
     template<typename T> T *dsWidget(const QString &name) const
     {
         return qobject_cast<T *>(formWidget(SensorLayout::DeviceSettingForm, name));
@@ -555,6 +559,7 @@ private:
     friend class tst_GeneralPage;
     friend class tst_GeneralDevice;
     void setupGeneralPages();
+    void attachApplicationModeData();
     void resetGeneralPages();
     void renderCloudSettings(const GET_GENGERAL_INFO &info);
     void renderLoraWanGpio(const GET_GENGERAL_INFO &info);
@@ -646,6 +651,7 @@ private:
     int updateTimeoutMs = 30000;
     // Modbus channel page and Z9 channel table
     void setupChannelTables();
+    void attachChannelTypeData();
     void releaseModbusChannelRows();
     void releaseZ9ChannelRows();
     void fillModbusChannelRows();
@@ -774,6 +780,7 @@ private:
     friend class tst_Z9Page;
     friend class tst_Z9PageDevice;
     void setupZ9Page();
+    void attachZ9SerialData();
     void resetZ9Page();
     void retranslateZ9Page();
     Z9Model z9Model() const;

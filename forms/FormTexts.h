@@ -23,7 +23,8 @@ public:
     explicit FormTexts(Ui_zelkTool *ui);
 
     // Runs uic's retranslateUi on the window, then refills every noted list
-    // through the translators installed now (clear, then one insertItems).
+    // through the translators installed now (clear, then one insertItems). A list
+    // that the page handlers run by the refills changed again is put back quietly.
     void retranslate(QMainWindow *window) const;
 
 private:

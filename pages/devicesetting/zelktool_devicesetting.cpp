@@ -48,6 +48,16 @@ struct zelkTool::DeviceSettingFormState
     QList<QPair<QPointer<QWidget>, bool>> hidden;
 };
 
+// The data reporting choice and the power supply codes.
+void zelkTool::attachDeviceSettingData()
+{
+    DeviceSettingForm *ds = deviceSettingUi;
+    for (int i = 0; i < ds->dataReporting_cbx->count(); ++i)
+        ds->dataReporting_cbx->setItemData(i, i, Qt::UserRole);
+    for (int i = 0; i < ds->devicePowerSupply_cbx->count(); ++i)
+        ds->devicePowerSupply_cbx->setItemData(i, i + 2, Qt::UserRole);
+}
+
 void zelkTool::setupDeviceSettingPage()
 {
     DeviceSettingForm *ds = deviceSettingUi;
@@ -192,11 +202,6 @@ void zelkTool::setupDeviceSettingPage()
         connect(calibrationButtons.at(i), &QPushButton::clicked, this, &zelkTool::onCalibrationSettingBtnClicked);
         calibrationButtons.at(i)->hide();
     }
-
-    for (int i = 0; i < ds->dataReporting_cbx->count(); ++i)
-        ds->dataReporting_cbx->setItemData(i, i, Qt::UserRole);
-    for (int i = 0; i < ds->devicePowerSupply_cbx->count(); ++i)
-        ds->devicePowerSupply_cbx->setItemData(i, i + 2, Qt::UserRole);
 
     // What the engineer types into a pressure field or the temperature offset is kept in
     // device units, so that a unit change shows it again instead of the loaded value.

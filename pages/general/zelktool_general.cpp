@@ -22,6 +22,14 @@ int asInt(const QString &text)
 
 } // namespace
 
+// The mode codes of the Application page's combo. Set on the combo itself: the device-setting
+// form has a combo of the same name.
+void zelkTool::attachApplicationModeData()
+{
+    ui->applicationMode_cbx->setItemData(0, APP_MODE_USSD);
+    ui->applicationMode_cbx->setItemData(1, APP_MODE_SMS);
+}
+
 void zelkTool::setupGeneralPages()
 {
     // What one device leaves in the pages must never reach the next one: every field goes
@@ -38,10 +46,6 @@ void zelkTool::setupGeneralPages()
     }
     cloudModeComboStyle = ui->cloudApplicationMode_cbx->styleSheet();
     reportingLabelIndent = ui->reportingIntercal_label->indent();
-    // The mode codes of the Application page's combo. Set here on the combo itself: the
-    // device-setting form has a combo of the same name, which a search by name finds first.
-    ui->applicationMode_cbx->setItemData(0, APP_MODE_USSD);
-    ui->applicationMode_cbx->setItemData(1, APP_MODE_SMS);
     registerPageReset([this] { resetGeneralPages(); });
 }
 

@@ -7,7 +7,6 @@
 
 #include "AccessType.h"
 #include "Message.h"
-#include "PageInputSetup.h"
 #include "PasswordVerify.h"
 #include "UpgradeWnd.h"
 #include "maintenance/FirmwareImageCheck.h"
@@ -28,10 +27,9 @@ void zelkTool::setupMaintenancePage()
     showUpdateRow();
 }
 
-// The form's text pass rebuilds the server list without its data and resets the row's texts.
+// The form's text pass resets the row's texts.
 void zelkTool::retranslateMaintenancePage()
 {
-    PageInputSetup::setUpdateHostData(this, configPath);
     showUpdateRow();
 }
 

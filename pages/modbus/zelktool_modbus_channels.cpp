@@ -57,15 +57,6 @@ void zelkTool::setupChannelTables()
 {
     channelNameValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9a-zA-Z一-龥-_, ]+$")), this);
     channelNumberValidator = new QRegExpValidator(QRegExp(QStringLiteral("^[0-9+]+$")), this);
-    // The type codes belong to the form: every device starts from them.
-    const QVector<int> &codes = ChannelRowModel::typeCodes();
-    for (QComboBox *type : ui->centralWidget->findChildren<QComboBox *>()) {
-        const QString name = type->objectName();
-        if (!(name.startsWith(QLatin1String("modbusChannelType")) || name.startsWith(QLatin1String("z9ChannelType"))))
-            continue;
-        for (int item = 0; item < codes.size() && item < type->count(); ++item)
-            type->setItemData(item, codes.at(item), Qt::UserRole);
-    }
     registerPageReset([this] {
         releaseModbusChannelRows();
         modbusChannelList.clear();
@@ -93,6 +84,16 @@ void zelkTool::setupChannelTables()
                 clearIfFilled(form.find<QLineEdit>(name));
         }
     });
+}
+
+// The type codes belong to the form: every device starts from them.
+void zelkTool::attachChannelTypeData()
+{
+    for (QComboBox *type : ui->centralWidget->findChildren<QComboBox *>()) {
+        const QString name = type->objectName();
+        if (name.startsWith(QLatin1String("modbusChannelType")) || name.startsWith(QLatin1String("z9ChannelType")))
+            ChannelRowBinding::setTypeCodes(type);
+    }
 }
 
 // Undoes the rows' wiring and forgets the row lists, the model and the animations.

@@ -47,14 +47,17 @@ QString zelkTool::z9SerialTypeName() const
     return Z9Rules::serialTypeName(ui->z9SerialType_cbx->currentIndex());
 }
 
-void zelkTool::setupZ9Page()
+void zelkTool::attachZ9SerialData()
 {
     ui->z9SerialDatabit_cbx->setItemData(0, QStringLiteral("8"), Qt::UserRole);
     ui->z9SerialStopbit_cbx->setItemData(0, QStringLiteral("1"), Qt::UserRole);
     ui->z9SerialStopbit_cbx->setItemData(1, QStringLiteral("2"), Qt::UserRole);
     for (int i = 0; i < 3; ++i)
         ui->z9SerialParity_cbx->setItemData(i, QString::number(i), Qt::UserRole);
+}
 
+void zelkTool::setupZ9Page()
+{
     const std::pair<QCheckBox *, QWidget *> enables[] = {
         {ui->z9AIInput1Enable_cb, ui->z9AIStatus1_frame}, {ui->z9AIInput1Enable_cb, ui->z9AIInput1Type_frame},
         {ui->z9AIInput2Enable_cb, ui->z9AIStatus2_frame}, {ui->z9AIInput2Enable_cb, ui->z9AIInput2Type_frame},
@@ -126,8 +129,13 @@ void zelkTool::retranslateZ9Page()
     QList<QPushButton *> fetches{ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn,
                                  ui->z9ChannelFetchAll_btn};
     fetches += z9ChannelFetchButtons;
-    for (QPushButton *fetch : qAsConst(fetches))
-        fetch->setText(z9Collects(fetch) ? tr("Collect") : tr("Fetch"));
+    for (QPushButton *fetch : qAsConst(fetches)) {
+        // Before the channel table's set-up a button has no step and reads as the form has it.
+        if (!z9CollectSteps.contains(fetch))
+            fetch->setText(fetch == ui->z9ChannelFetchAll_btn ? tr("Fetch All") : tr("Fetch"));
+        else
+            fetch->setText(z9Collects(fetch) ? tr("Collect") : tr("Fetch"));
+    }
     showZ9Counter(0, z9CounterRunning[0]);
     showZ9Counter(1, z9CounterRunning[1]);
 }

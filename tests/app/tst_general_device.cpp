@@ -129,6 +129,8 @@ private slots:
     void cleanup();
     void mqttSettingsRoundTrip();
     void refusedPasswordChange();
+    void saveAfterLanguageToggle_data();
+    void saveAfterLanguageToggle();
     void nextDeviceGetsNoValuesOfTheLast();
     void applicationRoundTrip();
     void nfcReadThroughReader();
@@ -230,6 +232,48 @@ void tst_GeneralDevice::mqttSettingsRoundTrip()
     openGeneralAndWait();
     QCOMPARE(w<QLineEdit>("brokerAddr_lineEdit")->text(), QString("mqtt.example.org"));
     QCOMPARE(w<QLineEdit>("brokerPort_lineEdit")->text(), QString("8883"));
+}
+
+// The pages select and send the device's values through their combo boxes' item data, which
+// the toggle's pass takes away with the old items.
+void tst_GeneralDevice::saveAfterLanguageToggle_data()
+{
+    QTest::addColumn<int>("toggles");
+    QTest::newRow("to Chinese") << 1;
+    QTest::newRow("to Chinese and back") << 2;
+}
+
+void tst_GeneralDevice::saveAfterLanguageToggle()
+{
+    QFETCH(int, toggles);
+    QVERIFY(QDir(dir->path()).mkpath("translations"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
+                        dir->path() + "/translations/zh_CN.qm"));
+    SimDevice device;
+    answerStatus(device, "KQ4681");
+    answerGeneral(device, "broker.example.net", "mqttpass", true);
+    device.setGetAnswer(hex("1b"), hex("04"));   // SMS in 8 bit
+    keepSets(device, false);
+    connectWindow(device);
+    openGeneralAndWait();
+    device.clearLog();
+    w<QPushButton>("generalSave_btn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
+    const QStringList before = setPayloadsHex(device);
+    QVERIFY2(before.contains("1b04"), qPrintable(before.join('\n')));
+
+    QPushButton *toggle = w<QPushButton>("min_btn_2");
+    for (int i = 0; i < toggles; ++i)
+        toggle->click();
+    openGeneralAndWait();
+    device.clearLog();
+    w<QPushButton>("generalSave_btn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 15000);
+    const QStringList after = setPayloadsHex(device);
+    if (toggles % 2)
+        toggle->click();   // the translator outlives the window
+    QVERIFY2(messageTexts.isEmpty(), qPrintable(messageTexts.join('|')));
+    QCOMPARE(after, before);
 }
 
 void tst_GeneralDevice::refusedPasswordChange()
