@@ -130,10 +130,8 @@ void zelkTool::retranslateZ9Page()
                                  ui->z9ChannelFetchAll_btn};
     fetches += z9ChannelFetchButtons;
     for (QPushButton *fetch : qAsConst(fetches)) {
-        // Before the channel table's set-up a button has no step and reads as the form has it.
-        if (!z9CollectSteps.contains(fetch))
-            fetch->setText(fetch == ui->z9ChannelFetchAll_btn ? tr("Fetch All") : tr("Fetch"));
-        else
+        // Before the channel table's set-up a button has no step: the pass gave it its form text.
+        if (z9CollectSteps.contains(fetch))
             fetch->setText(z9Collects(fetch) ? tr("Collect") : tr("Fetch"));
     }
     showZ9Counter(0, z9CounterRunning[0]);
