@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -216,15 +217,24 @@ void tst_ItemDelegates::pictureIsCentredAt23x30()
 void tst_ItemDelegates::pictureDelegateLeavesClicksToView()
 {
     QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("text that must not show")));
     PictureDelegate delegate(QStringLiteral(":/missing.png"));
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 66, 100);
+    option.state = QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_HasFocus;
+    option.palette.setColor(QPalette::Highlight, highlightColour);
     QVERIFY(!delegate.editorEvent(&click, &model, option, model.index(0, 0)));
+
+    // A missing picture draws nothing: no text, no selection, no frame.
     QImage canvas(66, 100, QImage::Format_ARGB32);
     canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    delegate.paint(&painter, option, model.index(0, 0));  // a missing picture draws nothing
+    const QImage before = canvas;
+    {
+        QPainter painter(&canvas);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    QCOMPARE(canvas, before);
 }
 
 void tst_ItemDelegates::buttonIsInsetOverSelection_data()
@@ -432,6 +442,9 @@ void tst_ItemDelegates::editorPatterns_data()
     QTest::newRow("address: being typed") << true << "192.168.1." << partial;
     QTest::newRow("address: empty") << true << "" << partial;
     QTest::newRow("address: four digits") << true << "1921.168.1.1" << bad;
+    QTest::newRow("address: four digits in the last part") << true << "10.0.0.1000" << bad;
+    QTest::newRow("address: four digits inside") << true << "10.1000.0.1" << bad;
+    QTest::newRow("address: three parts") << true << "192.168.1" << partial;
     QTest::newRow("address: five parts") << true << "192.168.1.1.5" << bad;
     QTest::newRow("address: letter") << true << "10.0.0.a" << bad;
     QTest::newRow("address: commas") << true << "10,0,0,1" << bad;
@@ -491,13 +504,14 @@ void tst_ItemDelegates::serialNumberLoadReportsItsRow()
     QSignalSpy changed(&delegate, &LineEditDelegate::SnTextChange);
 
     // A complete number put in on loading is reported at once, with its row.
-    QLineEdit *edit = openEditor<QLineEdit>(table.view, table.model.index(2, 1));
+    QPointer<QLineEdit> edit = openEditor<QLineEdit>(table.view, table.model.index(2, 1));
     QVERIFY(edit);
     QCOMPARE(edit->text(), QStringLiteral("0123456789AB"));
     QCOMPARE(current.takeFirst(), QVariantList({2}));
     QCOMPARE(changed.takeFirst(), QVariantList({2, QStringLiteral("0123456789AB")}));
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(!edit->isVisible());
+    // The view deletes the editor it closes.
+    QTRY_VERIFY(!edit || !edit->isVisible());
 
     edit = openEditor<QLineEdit>(table.view, table.model.index(0, 1));
     QVERIFY(edit);
@@ -517,14 +531,14 @@ void tst_ItemDelegates::ipEditorLoadReportsItsRow()
     QSignalSpy modified(&delegate, &LineEditDelegateForIP::SolelyModifyIp);
 
     for (int row : {1, 0}) {
-        QLineEdit *edit = openEditor<QLineEdit>(table.view, table.model.index(row, 1));
+        QPointer<QLineEdit> edit = openEditor<QLineEdit>(table.view, table.model.index(row, 1));
         QVERIFY(edit);
         QCOMPARE(edit->text(), table.model.item(row, 1)->text());
         QCOMPARE(edit->geometry(), table.cell(row, 1));
         QCOMPARE(modified.takeFirst(), QVariantList({row}));
         QVERIFY(modified.isEmpty());
         QTest::keyClick(edit, Qt::Key_Escape);
-        QTRY_VERIFY(!edit->isVisible());
+        QTRY_VERIFY(!edit || !edit->isVisible());
     }
 }
 
