@@ -394,6 +394,7 @@ void tst_NfcOperations::matchDevice_data()
     QTest::newRow("names are case-sensitive") << "ZV61" << 4 << zv << "eu868" << false << false;
     QTest::newRow("code 8: any plan name") << "ZV61" << 8 << zv << "whatever" << false << true;
     QTest::newRow("code 8: the model still counts") << "ZV61" << 8 << "ZV61Y6V1" << "whatever" << false << false;
+    QTest::newRow("model differs in case only") << "ZV61" << 4 << zv.toLower() << "EU868" << false << false;
     QTest::newRow("other model, plan matches") << "ZV61" << 4 << "ZV62Y6V1-0001" << "EU868" << false << false;
     QTest::newRow("long image: plan from its own section") << "RI731" << 2 << "RI731B3-A12" << "US915" << false
                                                            << true;
