@@ -59,7 +59,7 @@ public:
     // for the port; nothing in the program overrides them.
     virtual int wvpWaitAnswer();
     // Test seam: bytes as if the port had delivered them, reassembled and handled as read.
-    void wvpFeedBytes(const QByteArray &bytes) { feedReceivedBytes(bytes); }
+    void wvpFeedBytes(const QByteArray &bytes) { reassembleReceived(bytes); }
     // Copies at most destSize bytes of the answer into dest; dest may be null when nothing is wanted.
     int wvpGet(uint8_t *dest, uint16_t destSize, const uint8_t *request, uint16_t requestLength);
     int wvpSet(const uint8_t *request, uint16_t requestLength);
@@ -466,7 +466,7 @@ private:
     void storeStatusAnswer(uint8_t type, const uint8_t *payload, uint16_t length);
     void storeEmptyAnswer(uint8_t type);
     // Reassembles whatever the port delivered into frames and handles each one.
-    void feedReceivedBytes(const QByteArray &bytes);
+    void reassembleReceived(const QByteArray &bytes);
     void onPortError(int error);
     void closeFailedPort();
     bool openPort();

@@ -65,10 +65,10 @@ void qwvp::wvpReadAnswer()
     const bool redact = pendingSensitive || block.contains(QByteArray("\x7e\x01", 2));
     qDebug().noquote() << "Read" << wvpFrameDump(reinterpret_cast<const uint8_t *>(block.constData()),
                                                  uint16_t(qMin(block.size(), 0xFFFF)), redact);
-    feedReceivedBytes(block);
+    reassembleReceived(block);
 }
 
-void qwvp::feedReceivedBytes(const QByteArray &bytes)
+void qwvp::reassembleReceived(const QByteArray &bytes)
 {
     rxBuffer.append(bytes);
     // Frames are delimited by their length field; 0x7E may occur inside. On a bad
