@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -34,6 +35,8 @@ void appendMissing(QComboBox *combo, const QString &text)
 }
 
 const char *const z9Sections[] = {"23Z9_basic", "23Z9_ai", "23Z9_gpio", "23Z9_serial"};
+
+const QRegularExpression channelFetchName(QStringLiteral("^z9ChannelFetch\\d+_btn$"));
 
 }
 
@@ -120,6 +123,13 @@ void zelkTool::resetZ9Page()
     }
     for (const char *section : z9Sections)
         exportConfigMap.remove(QLatin1String(section));
+    // No fetch button has a step now: each reads its form text until the next channel set-up,
+    // every row's too, also those the last device left hidden.
+    ui->z9ChannelFetchAll_btn->setText(tr("Fetch All"));
+    for (QPushButton *fetch : ui->z9ChannelSet_gb->findChildren<QPushButton *>(channelFetchName))
+        fetch->setText(tr("Fetch"));
+    for (QPushButton *fetch : {ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn})
+        fetch->setText(tr("Fetch"));
     retranslateZ9Page();
 }
 
@@ -130,7 +140,8 @@ void zelkTool::retranslateZ9Page()
                                  ui->z9ChannelFetchAll_btn};
     fetches += z9ChannelFetchButtons;
     for (QPushButton *fetch : qAsConst(fetches)) {
-        // Before the channel table's set-up a button has no step: the pass gave it its form text.
+        // A button without a step keeps its form text: the form's pass gave it on a toggle,
+        // the page's reset on a device change.
         if (z9CollectSteps.contains(fetch))
             fetch->setText(z9Collects(fetch) ? tr("Collect") : tr("Fetch"));
     }

@@ -111,6 +111,8 @@ private slots:
     void unansweredActionEnablesButtons();
     void chineseCatalogueKeepsMaps();
     void deviceChangeResetsPage();
+    void resetGivesFetchButtonsFormTexts_data();
+    void resetGivesFetchButtonsFormTexts();
 
 private:
     // A Z9-family device as the status page leaves it, the Z9 page and tab on screen.
@@ -1150,6 +1152,44 @@ void tst_Z9Page::deviceChangeResetsPage()
     QVERIFY(!w->exportConfigMap.contains("23Z9_gpio"));
     QCOMPARE(w->readIndex, -1);
     QVERIFY(!w->rs232PowerAvailable);
+}
+
+void tst_Z9Page::resetGivesFetchButtonsFormTexts_data()
+{
+    QTest::addColumn<bool>("nfc");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("serial link") << false << false;
+    QTest::newRow("NFC link") << true << false;
+    QTest::newRow("NFC link, Chinese") << true << true;
+}
+
+void tst_Z9Page::resetGivesFetchButtonsFormTexts()
+{
+    QFETCH(bool, nfc);
+    QFETCH(bool, chinese);
+    if (chinese) {
+        const QString qm = QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
+        QVERIFY(QDir(dir->path()).mkpath("translations"));
+        QVERIFY(QFile::copy(qm, dir->path() + "/translations/zh_CN.qm"));
+        widget<QPushButton>(w, "min_btn_2")->click();
+        QVERIFY(!w->isEnglish);
+    }
+    // The last device had 16 rows, and a reply moved GPIO 1 on a step.
+    w->isNfcLink = nfc;
+    z9Device("RI731", "1.0", "02.00", 2, 16);
+    w->onRecvZ9GengeralStatus(actionReply(0));
+    QPushButton *fetchAll = widget<QPushButton>(w, "z9ChannelFetchAll_btn");
+    QCOMPARE(fetchAll->text(), nfc ? zelkTool::tr("Collect") : zelkTool::tr("Fetch"));
+
+    w->resetDeviceLayout();
+    QCOMPARE(fetchAll->text(), zelkTool::tr("Fetch All"));
+    if (chinese)
+        QVERIFY(fetchAll->text() != QString("Fetch All"));
+    QStringList names{"z9GPIOFetch1_btn", "z9GPIOFetch2_btn", "z9AIFetch1_btn", "z9AIFetch2_btn"};
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("z9ChannelFetch%1_btn").arg(n);
+    for (const QString &name : qAsConst(names))
+        QVERIFY2(widget<QPushButton>(w, name)->text() == zelkTool::tr("Fetch"), qPrintable(name));
 }
 
 QTEST_MAIN(tst_Z9Page)
