@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,8 +31,13 @@ public:
 private:
     void poll()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            T *dialog = qobject_cast<T *>(w);
+        // An action may run an event loop (a slot of the window that opens another dialog), in
+        // which widgets further down the list can be deleted: each is looked at through a guard.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows << w;
+        for (const QPointer<QWidget> &w : qAsConst(windows)) {
+            T *dialog = qobject_cast<T *>(w.data());
             if (!dialog || !dialog->isVisible() || dialog->property(mark).toBool())
                 continue;
             dialog->setProperty(mark, true);
