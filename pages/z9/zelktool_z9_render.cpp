@@ -73,7 +73,7 @@ void zelkTool::onRecvZ9GengeralStatus(GET_Z9_GENGERAL_INFO get_device_info)
 
 bool zelkTool::z9Collects(const QPushButton *fetch) const
 {
-    // The channel table's set-up starts every cycle; before it the buttons read "Fetch".
+    // The channel table's set-up starts every cycle; before it no button collects.
     return z9CollectSteps.value(fetch, false);
 }
 
