@@ -126,9 +126,9 @@ void zelkTool::resetZ9Page()
     // No fetch button has a step now: each reads its form text until the next channel set-up,
     // every row's too, also those the last device left hidden.
     ui->z9ChannelFetchAll_btn->setText(tr("Fetch All"));
-    for (QPushButton *fetch : ui->z9ChannelSet_gb->findChildren<QPushButton *>(channelFetchName))
-        fetch->setText(tr("Fetch"));
-    for (QPushButton *fetch : {ui->z9GPIOFetch1_btn, ui->z9GPIOFetch2_btn, ui->z9AIFetch1_btn, ui->z9AIFetch2_btn})
+    QList<QPushButton *> fetches = ui->z9ChannelSet_gb->findChildren<QPushButton *>(channelFetchName);
+    fetches << ui->z9GPIOFetch1_btn << ui->z9GPIOFetch2_btn << ui->z9AIFetch1_btn << ui->z9AIFetch2_btn;
+    for (QPushButton *fetch : qAsConst(fetches))
         fetch->setText(tr("Fetch"));
     retranslateZ9Page();
 }
