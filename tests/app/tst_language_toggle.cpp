@@ -9,8 +9,6 @@
 #include "WidgetByName.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -97,9 +95,7 @@ QMap<QString, QComboBox *> tst_LanguageToggle::combos() const
 void tst_LanguageToggle::openWindowWithCatalogue()
 {
     openWindow();
-    // The toggle loads the catalogue from translations/ beside the program.
-    QVERIFY(QDir(dir->path()).mkpath("translations"));
-    QVERIFY(QFile::copy(builtCatalogue(), dir->path() + "/translations/zh_CN.qm"));
+    installCatalogue();
 }
 
 // The translator outlives the window: the next window starts in English.

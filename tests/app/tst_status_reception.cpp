@@ -511,10 +511,9 @@ void tst_StatusReception::freshConnection()
 // the lists of the earlier language.
 void tst_StatusReception::languageThenDevice()
 {
-    // The toggle loads the catalogue from translations/ beside the program.
-    QVERIFY(QDir(dir->path()).mkpath("translations"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm",
-                        dir->path() + "/translations/zh_CN.qm"));
+    installCatalogue();
+    if (QTest::currentTestFailed())
+        return;
     zelkTool *w = window.get();
     QComboBox *conditions = widget<QComboBox>(w, "if_cbx");
     apply(fixture("KQ4683"));

@@ -12,8 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -1096,10 +1094,9 @@ void tst_Z9Page::unansweredActionEnablesButtons()
 
 void tst_Z9Page::chineseCatalogueKeepsMaps()
 {
-    const QString qm = QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
-    QVERIFY(QFile::exists(qm));
-    QVERIFY(QDir(dir->path()).mkpath("translations"));
-    QVERIFY(QFile::copy(qm, dir->path() + "/translations/zh_CN.qm"));
+    installCatalogue();
+    if (QTest::currentTestFailed())
+        return;
     z9Device("RI731", "1.0", "02.00", 2, 16);
     GET_Z9_GENGERAL_INFO read;
     read.gpio1Enable = read.gpio2Enable = 1;
@@ -1168,9 +1165,9 @@ void tst_Z9Page::resetGivesFetchButtonsFormTexts()
     QFETCH(bool, nfc);
     QFETCH(bool, chinese);
     if (chinese) {
-        const QString qm = QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm";
-        QVERIFY(QDir(dir->path()).mkpath("translations"));
-        QVERIFY(QFile::copy(qm, dir->path() + "/translations/zh_CN.qm"));
+        installCatalogue();
+        if (QTest::currentTestFailed())
+            return;
         widget<QPushButton>(w, "min_btn_2")->click();
         QVERIFY(!w->isEnglish);
     }

@@ -1,6 +1,7 @@
 #include "zelktool.h"
 
 #include "AccessType.h"
+#include "BuiltCatalogue.h"
 #include "DialogAutoAnswer.h"
 #include "EmptyDelegate.h"
 #include "Message.h"
@@ -841,7 +842,7 @@ void tst_ZelkToolConnection::resultsInChinese()
     zelkTool &w = *window;
     connectOnce(w);
     QTranslator chinese;
-    QVERIFY(chinese.load(QCoreApplication::applicationDirPath() + "/../app/translations/zh_CN.qm"));
+    QVERIFY(chinese.load(builtCatalogue()));
     QCoreApplication::installTranslator(&chinese);
     save(w, 0, QStringLiteral("123456"));
     emit w.worker->retConnect(CONNECT_STAGE_LOGIN, 1);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "BuiltCatalogue.h"
 #include "MainFormSetup.h"
 
 // The main form built on a bare window, its widgets found by name. Header only, for the
@@ -65,12 +66,6 @@ struct MainFormOn
 };
 
 using MainFormFixture = MainFormOn<QMainWindow>;
-
-// The Chinese catalogue as the build leaves it beside the program.
-inline QString builtCatalogue()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../app/translations/zh_CN.qm");
-}
 
 // A rich text as the form keeps it: each paragraph in <p>, in the empty head and body uic writes.
 inline QString html(const QStringList &paragraphs)

@@ -2,12 +2,15 @@
 #define SHOWNWINDOWTEST_H
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
 
+#include "BuiltCatalogue.h"
 #include "SerialPortSetting.h"
 #include "SimulatedPortListing.h"
 #include "TempAppDir.h"
@@ -65,6 +68,14 @@ protected:
         dir = std::make_unique<TempAppDir>();
         window = std::make_unique<zelkTool>();
         window->show();
+    }
+    // Puts the built catalogue where the language toggle loads it from: translations/ beside
+    // the program. A failure fails the test; the caller returns on QTest::currentTestFailed().
+    void installCatalogue()
+    {
+        QVERIFY(QFile::exists(builtCatalogue()));
+        QVERIFY(QDir(dir->path()).mkpath("translations"));
+        QVERIFY(QFile::copy(builtCatalogue(), dir->path() + "/translations/zh_CN.qm"));
     }
     // Connects the shown window to the serial port through its own dialog, as a user does,
     // with the password "123456", and shortens the worker's waits. Returns after Save; the
